@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "BuildSettings.hpp"
+
 #include "tests/audio/AudioRig.hpp"
 
 using audiotest::AudioRig;
@@ -240,6 +244,31 @@ TEST(AudioEngine, FramesAddUpToTheRate) {
         total += rig.engine->renderedFrame().size() / 2;
     }
     EXPECT_EQ(total, 44100u);
+}
+
+}  // namespace
+
+namespace {
+
+// With no output device the game goes on without sound: loads still complete, plays give
+// no channel, and the log says so once. Run in a fresh process, before OpenAL has looked
+// for its outputs.
+TEST(AudioEngineDeathTest, WithoutADeviceTheGameRunsSilently) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::setenv("ALSOFT_DRIVERS", "no-such-output", 1);
+            host::FrameQueue queue;
+            std::vector<std::string> log;
+            auto engine = std::make_shared<media::AudioEngine>(media::AudioEngine::Output::Device, 60,
+                                                               std::filesystem::path(build::assetDir), queue,
+                                                               [&](const std::string& line) { log.push_back(line); });
+            auto sound = std::make_shared<Sound>(engine, Decoded);
+            bool ok = engine->silent() && log.size() == 1 && sound->play() == nullptr;
+            for (int f = 0; f < 3; ++f) engine->update();
+            std::exit(ok && log.size() == 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
