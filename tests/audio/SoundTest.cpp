@@ -212,6 +212,27 @@ TEST(SoundChannel, ChannelAndGlobalVolume) {
     EXPECT_GT(heard(), full / 2) << "heard again, the later play included";
 }
 
+// The output mixes a bounded number of plays; a play beyond it gets no channel, and the
+// sources of ended or stopped plays serve the next ones.
+TEST(AudioEngine, SourcesAreBoundedAndRecycled) {
+    AudioRig rig;
+    auto sound = rig.loaded("sounds/fx/tone500ms.mp3", Decoded);
+    auto fill = [&] {
+        std::vector<std::shared_ptr<media::SoundChannel>> plays;
+        for (int i = 0; i < 1000; ++i)
+            if (auto ch = sound->play()) plays.push_back(ch);
+        return plays;
+    };
+    auto first = fill();
+    ASSERT_GT(first.size(), 16u);
+    ASSERT_LT(first.size(), 1000u);
+    for (auto& ch : first) ch->stop();
+    EXPECT_EQ(fill().size(), first.size()) << "stopped plays gave their sources back";
+    rig.frames(31);
+    EXPECT_EQ(rig.engine->playingChannels(), 0u);
+    EXPECT_EQ(fill().size(), first.size()) << "ended plays gave their sources back";
+}
+
 // A headless run renders the same samples every time.
 TEST(AudioEngine, RenderingIsDeterministic) {
     auto run = [] {
