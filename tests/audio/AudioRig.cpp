@@ -8,7 +8,7 @@
 
 namespace audiotest {
 
-AudioRig::AudioRig() {
+AudioRig::AudioRig(int fps) {
     static int made = 0;
     root = std::filesystem::temp_directory_path() /
            ("qb-audio-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
@@ -17,7 +17,7 @@ AudioRig::AudioRig() {
     writeSineMp3(root / "sounds/music/tone2s.mp3", 88200, 2, 330.0);
     writeSineMp3(root / "sounds/ambiance/tone1s.mp3", 44100, 2, 550.0);
     std::ofstream(root / "sounds/fx/broken.mp3") << "this file holds no sound at all, only words\n";
-    engine = std::make_shared<media::AudioEngine>(media::AudioEngine::Output::Loopback, 60, root, queue,
+    engine = std::make_shared<media::AudioEngine>(media::AudioEngine::Output::Loopback, fps, root, queue,
                                                   [this](const std::string& line) { log.push_back(line); });
 }
 

@@ -19,7 +19,7 @@ namespace audiotest {
 //   "sounds/ambiance/tone1s.mp3" 1 s stereo
 //   "sounds/fx/broken.mp3"       text, not MP3
 struct AudioRig {
-    AudioRig();
+    explicit AudioRig(int fps = 60);
     ~AudioRig();
 
     // One frame of the main loop: queued work, then the audio update.

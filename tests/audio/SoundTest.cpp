@@ -256,15 +256,21 @@ TEST(AudioEngine, RenderingIsDeterministic) {
     EXPECT_EQ(first, run());
 }
 
-// Frames of 44100 / fps samples, the fraction carried: no drift over a second.
+// Frames of 44100 / fps samples, the fraction carried: no drift, so a 1 s sound ends after
+// one second of frames at every frame rate.
 TEST(AudioEngine, FramesAddUpToTheRate) {
-    AudioRig rig;
-    std::size_t total = 0;
-    for (int f = 0; f < 60; ++f) {
-        rig.frame();
-        total += rig.engine->renderedFrame().size() / 2;
+    for (int fps : {24, 50, 60, 90, 120}) {
+        AudioRig rig(fps);
+        std::size_t total = 0;
+        for (int f = 0; f < fps; ++f) {
+            rig.frame();
+            total += rig.engine->renderedFrame().size() / 2;
+        }
+        EXPECT_EQ(total, 44100u) << fps << " fps";
+        auto sound = rig.loaded("sounds/fx/tone1s.mp3", Decoded);
+        auto channel = sound->play();
+        EXPECT_EQ(framesUntilComplete(rig, *channel), fps) << fps << " fps";
     }
-    EXPECT_EQ(total, 44100u);
 }
 
 }  // namespace
