@@ -18,13 +18,14 @@ Signal blank(const Signal& like) { return Signal(like.channels(), like.frames(),
 
 double timeOf(std::size_t frame) { return static_cast<double>(frame) / kSampleRate; }
 
-// Noise through one filter, each channel its own noise, swelling `swells` times per loop.
+// Noise through a steep filter (two stages), each channel its own noise, swelling `swells`
+// times per loop.
 void bed(Signal& out, Rng& rng, double level, const Biquad& filter, double swells, double depth) {
     if (level <= 0.0) return;
     Signal part = blank(out);
     const double swellHz = out.fit(swells / out.seconds());
     for (int c = 0; c < out.channels(); ++c) {
-        const auto noise = NoiseBed::filtered(out.frames(), out.periodic(), filter, rng);
+        const auto noise = NoiseBed::filtered(out.frames(), out.periodic(), filter, rng, 2);
         for (std::size_t i = 0; i < out.frames(); ++i) {
             const double swell = 1.0 - depth * (0.5 - 0.5 * std::cos(kTwoPi * swellHz * timeOf(i) + 1.3 * c));
             part.mix(static_cast<std::int64_t>(i), c, noise[i] * swell);
@@ -121,7 +122,7 @@ void scatter(Signal& out, const Scatter& s, Rng& rng) {
 
 void AmbienceVoice::render(const Ambience& a, Signal& out, Rng& rng) {
     bed(out, rng, a.water, Biquad(FilterKind::Lowpass, a.waterHz, 0.6), 3.0, 0.35);
-    bed(out, rng, a.water * 0.5, Biquad(FilterKind::Bandpass, a.waterHz * 2.6, 1.2), 5.0, 0.6);
+    bed(out, rng, a.water * 0.4, Biquad(FilterKind::Bandpass, a.waterHz * 2.6, 1.2), 5.0, 0.6);
     bed(out, rng, a.wind, Biquad(FilterKind::Bandpass, a.windHz, 0.5), a.gusts, 0.75);
     bed(out, rng, a.wind * 0.35, Biquad(FilterKind::Bandpass, a.windHz * 2.2, 2.0), a.gusts + 1.0, 0.85);
     bed(out, rng, a.rumble, Biquad(FilterKind::Lowpass, 110.0, 0.7), 2.0, 0.5);

@@ -7,12 +7,12 @@
 
 namespace soundgen {
 
-// Filtered white noise normalised to a peak of 1. A periodic bed runs the filter over the
-// same noise twice and keeps the second pass, so the filter's state at the end flows into
-// the start: the bed repeats without a seam.
+// White noise through `stages` copies of a filter, normalised to a peak of 1. A periodic bed
+// runs the filters over the same noise twice and keeps the second pass, so their state at
+// the end flows into the start: the bed repeats without a seam.
 class NoiseBed {
 public:
-    static std::vector<double> filtered(std::size_t frames, bool periodic, Biquad filter, Rng& rng);
+    static std::vector<double> filtered(std::size_t frames, bool periodic, const Biquad& filter, Rng& rng, int stages = 1);
 };
 
 }  // namespace soundgen

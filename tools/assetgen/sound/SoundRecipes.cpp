@@ -13,12 +13,13 @@ std::uint64_t seedOf(const std::string& path) {
     return h;
 }
 
-Recipe effect(const std::string& path, double seconds, std::vector<Layer> layers) {
-    return {path, SoundKind::Effect, seconds, 1, 96, seedOf(path), 0.8, std::move(layers)};
+// Sustained tones sound louder than clicks and bursts of the same peak: they take a lower one.
+Recipe effect(const std::string& path, double seconds, std::vector<Layer> layers, double peak = 0.8) {
+    return {path, SoundKind::Effect, seconds, 1, 96, seedOf(path), peak, std::move(layers)};
 }
 
 Recipe flight(const std::string& path, double seconds, const Buzz& buzz) {
-    return {path, SoundKind::Loop, seconds, 1, 96, seedOf(path), 0.7, {buzz}};
+    return {path, SoundKind::Loop, seconds, 1, 96, seedOf(path), 0.55, {buzz}};
 }
 
 Recipe pond(const std::string& path, double seconds, const Ambience& ambience) {
@@ -133,7 +134,7 @@ std::vector<Recipe> makeTable() {
                {Tones{.rootHz = 880, .timbre = kBell,
                       .notes = {{0, 0, 0.08, 0.6}, {0.045, 2, 0.08, 0.65}, {0.09, 4, 0.08, 0.7}, {0.135, 7, 0.08, 0.8},
                                 {0.18, 9, 0.08, 0.85}, {0.225, 12, 0.08, 0.9}, {0.27, 16, 0.4, 1.0}}}}),
-        effect("sounds/interface/countdownalert.mp3", 0.2, {Tones{.rootHz = 1318.5, .timbre = kBeep, .notes = {{0, 0, 0.11}}}}),
+        effect("sounds/interface/countdownalert.mp3", 0.2, {Tones{.rootHz = 1318.5, .timbre = kBeep, .notes = {{0, 0, 0.11}}}}, 0.45),
         effect("sounds/interface/levelcomplete.mp3", 1.45,
                {Tones{.rootHz = 392, .timbre = kBrass,
                       .notes = {{0, 0, 0.11}, {0.12, 5, 0.11}, {0.24, 9, 0.11}, {0.36, 12, 0.3}, {0.7, 5, 0.65, 0.8},
@@ -141,8 +142,10 @@ std::vector<Recipe> makeTable() {
                 Hit{.at = 0.7, .filter = FilterKind::Highpass, .cutoffFrom = 8000, .cutoffTo = 6000, .noiseDecay = 0.15, .gain = 0.25}}),
         effect("sounds/interface/levelfail.mp3", 1.45,
                {Tones{.rootHz = 392, .timbre = kSadHorn,
-                      .notes = {{0, 0, 0.25}, {0.3, -1, 0.25}, {0.6, -2, 0.25}, {0.9, -3, 0.45}}}}),
-        effect("sounds/interface/lostlife.mp3", 0.5, {Tones{.rootHz = 660, .timbre = kFlute, .notes = {{0, 0, 0.14}, {0.16, -5, 0.24}}}}),
+                      .notes = {{0, 0, 0.25}, {0.3, -1, 0.25}, {0.6, -2, 0.25}, {0.9, -3, 0.45}}}},
+               0.45),
+        effect("sounds/interface/lostlife.mp3", 0.5, {Tones{.rootHz = 660, .timbre = kFlute, .notes = {{0, 0, 0.14}, {0.16, -5, 0.24}}}},
+               0.5),
         effect("sounds/interface/potionprotect.mp3", 0.9,
                {Tones{.rootHz = 520, .timbre = kBlip,
                       .notes = {{0, 0, 0.06}, {0.05, 5, 0.06}, {0.1, 3, 0.06}, {0.16, 8, 0.06}, {0.22, 7, 0.06},
@@ -236,25 +239,25 @@ std::vector<Recipe> makeTable() {
 
         // ---- pond ambiences, one per chapter (the arcade's backgrounds reuse them) ----
         pond("sounds/ambiance/ambiance_classic_level_1.mp3", 30,  // tadpole: a sunny pond
-             {.water = 0.5, .waterHz = 600, .wind = 0.12, .windHz = 800, .gusts = 2, .frogs = 14, .frogLevel = 0.55,
+             {.water = 0.15, .waterHz = 600, .wind = 0.05, .windHz = 800, .gusts = 2, .frogs = 14, .frogLevel = 0.55,
               .frog = kPondFrog, .birds = 16, .birdLevel = 0.45, .birdLowHz = 2600, .birdHighHz = 4800,
               .drips = {6, 700, 1400, 0.2}, .bubbles = {10, 300, 600, 0.2}}),
         pond("sounds/ambiance/ambiance_classic_level_2.mp3", 28,  // on the road: wind and a far rumble
-             {.water = 0.35, .wind = 0.45, .windHz = 650, .gusts = 3, .rumble = 0.4, .frogs = 9, .frogLevel = 0.45,
-              .frog = kRibbit, .birds = 8, .birdLevel = 0.3, .birdLowHz = 2000, .birdHighHz = 3500,
+             {.water = 0.1, .wind = 0.2, .windHz = 650, .gusts = 3, .rumble = 0.25, .frogs = 9, .frogLevel = 0.45,
+              .frog = kRibbit, .birds = 8, .birdLevel = 0.35, .birdLowHz = 2000, .birdHighHz = 3500,
               .bubbles = {6, 300, 600, 0.2}}),
         pond("sounds/ambiance/ambiance_classic_level_3.mp3", 32,  // captivity: dripping, a low hum
-             {.water = 0.25, .waterHz = 450, .hum = 0.2, .humHz = 98, .frogs = 6, .frogLevel = 0.4, .frog = kJarFrog,
+             {.water = 0.08, .waterHz = 450, .hum = 0.12, .humHz = 98, .frogs = 6, .frogLevel = 0.45, .frog = kJarFrog,
               .drips = {24, 900, 2200, 0.45}, .bubbles = {8, 250, 500, 0.25}}),
         pond("sounds/ambiance/ambiance_classic_level_4.mp3", 36,  // escape: night, crickets
-             {.water = 0.35, .waterHz = 500, .wind = 0.1, .windHz = 500, .gusts = 2, .frogs = 20, .frogLevel = 0.55,
-              .frog = kBullfrog, .crickets = 0.35, .cricketHz = 4400, .bubbles = {5, 300, 600, 0.15}}),
+             {.water = 0.1, .waterHz = 500, .wind = 0.04, .windHz = 500, .gusts = 2, .frogs = 20, .frogLevel = 0.6,
+              .frog = kBullfrog, .crickets = 0.3, .cricketHz = 4400, .bubbles = {5, 300, 600, 0.15}}),
         pond("sounds/ambiance/ambiance_classic_level_5.mp3", 26,  // ordeal: a gale and rain drops
-             {.water = 0.4, .waterHz = 800, .wind = 0.6, .windHz = 900, .gusts = 4, .frogs = 5, .frogLevel = 0.35,
-              .frog = kPondFrog, .birds = 4, .birdLevel = 0.2, .drips = {60, 1200, 2600, 0.3}}),
+             {.water = 0.12, .waterHz = 800, .wind = 0.3, .windHz = 900, .gusts = 4, .frogs = 5, .frogLevel = 0.4,
+              .frog = kPondFrog, .birds = 4, .birdLevel = 0.25, .drips = {60, 1200, 2600, 0.3}}),
         pond("sounds/ambiance/ambiance_classic_level_6.mp3", 34,  // the dirty: murky, bubbling water
-             {.water = 0.45, .waterHz = 350, .rumble = 0.25, .frogs = 10, .frogLevel = 0.5, .frog = kMudFrog, .birds = 5,
-              .birdLevel = 0.2, .bubbles = {40, 180, 420, 0.45}}),
+             {.water = 0.15, .waterHz = 350, .rumble = 0.15, .frogs = 10, .frogLevel = 0.55, .frog = kMudFrog, .birds = 5,
+              .birdLevel = 0.25, .bubbles = {40, 180, 420, 0.45}}),
 
         // ---- the menu music ----
         Recipe{"sounds/music/gameMusic.mp3", SoundKind::Loop, 32.0, 2, 160, seedOf("sounds/music/gameMusic.mp3"), 0.7,
