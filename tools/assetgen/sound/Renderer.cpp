@@ -36,7 +36,9 @@ void renderLayer(const Layer& layer, Signal& out, Rng& rng) {
 Signal Renderer::render(const Recipe& recipe) {
     const bool loop = recipe.kind == SoundKind::Loop;
     const auto lead = loop ? 0 : static_cast<std::size_t>(std::llround(kLead * kSampleRate));
-    const auto frames = static_cast<std::size_t>(std::llround(recipe.seconds * kSampleRate)) - lead;
+    const auto total = static_cast<std::size_t>(std::llround(recipe.seconds * kSampleRate));
+    if (total <= lead) throw std::runtime_error(recipe.path + " is too short");
+    const std::size_t frames = total - lead;
     Signal out(recipe.channels, frames, loop);
     Rng rng(recipe.seed);
     for (const Layer& layer : recipe.layers) {
