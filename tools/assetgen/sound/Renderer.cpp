@@ -1,5 +1,6 @@
 #include "tools/assetgen/sound/Renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,7 +51,7 @@ Signal Renderer::render(const Recipe& recipe) {
     if (peak <= 0.0) throw std::runtime_error(recipe.path + " renders silence");
     out.scale(recipe.peak / peak);
     if (loop) return out;
-    out.fadeEdges(kFadeIn, kFadeOut);
+    out.fadeEdges(kFadeIn, std::min(kFadeOut, kFadeOutShare * out.seconds()));
     return out.delayed(lead);
 }
 

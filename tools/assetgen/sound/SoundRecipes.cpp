@@ -168,7 +168,7 @@ std::vector<Recipe> makeTable() {
                {Hit{.cutoffFrom = 2200, .cutoffTo = 250, .q = 1, .noiseDecay = 0.06, .thump = 0.7, .thumpFrom = 150,
                     .thumpTo = 55, .thumpDecay = 0.06, .wobbleHz = 22, .wobbleDepth = 0.4},
                 Hit{.at = 0.05, .filter = FilterKind::Bandpass, .cutoffFrom = 1800, .cutoffTo = 700, .q = 1.5, .noiseDecay = 0.08, .gain = 0.4}}),
-        effect("sounds/fx/dringblood.mp3", 0.6,
+        effect("sounds/fx/dringblood.mp3", 0.5,  // repeated every 31 frames while feeding
                {Hit{.filter = FilterKind::Bandpass, .cutoffFrom = 450, .cutoffTo = 1500, .q = 6, .noiseDecay = 0.22,
                     .wobbleHz = 14, .wobbleDepth = 0.8, .attack = 0.03},
                 Hit{.at = 0.3, .noise = 0, .thump = 1, .thumpFrom = 300, .thumpTo = 150, .thumpDecay = 0.05, .gain = 0.5}}),
