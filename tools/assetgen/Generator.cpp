@@ -75,22 +75,21 @@ void Generator::writeSheets(const fs::path& dir) const {
             const Atlas atlas(fs::path(a.picturePath).filename().string(), a.pictures);
             writeBytes(dir / (fs::path(a.picturePath).stem().string() + ".png"), atlas.contactSheetPng());
         });
-    // The single pictures share one sheet each, scaled down, so they are reviewed too.
+    // The single pictures share one sheet, each drawn at its size and shown scaled down.
     jobs.push_back([dir] {
+        std::vector<SingleFile> files = Catalogue::singles();
+        for (auto& s : Catalogue::builtinPictures()) files.push_back(s);
         std::vector<Picture> pictures;
-        for (auto& s : Catalogue::singles()) {
+        for (auto& s : files) {
             const double k = std::min(1.0, 360.0 / std::max(s.picture.width, s.picture.height));
             const int w = std::max(1, int(s.picture.width * k)), h = std::max(1, int(s.picture.height * k));
             pictures.push_back({s.path, w, h, [s, k](const Canvas& c) {
+                                    Canvas full(s.picture.width, s.picture.height);
+                                    s.picture.paint(full);
                                     cairo_scale(c.cr(), k, k);
-                                    s.picture.paint(c);
+                                    c.paint(full, 0, 0);
                                 }});
         }
-        for (auto& s : Catalogue::builtinPictures()) pictures.push_back({s.path, s.picture.width / 3, s.picture.height / 3,
-            [s](const Canvas& c) {
-                cairo_scale(c.cr(), 1.0 / 3, 1.0 / 3);
-                s.picture.paint(c);
-            }});
         writeBytes(dir / "single-pictures.png", Atlas("sheet", pictures).contactSheetPng());
     });
     runParallel(jobs);
