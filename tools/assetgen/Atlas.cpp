@@ -75,7 +75,8 @@ std::vector<std::uint8_t> Atlas::contactSheetPng() const {
     std::vector<Placement> at(pictures_.size());
     int x = kGap, y = kGap, rowHeight = 0, width = 0;
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        const int w = std::max(pictures_[i].width, 90), h = pictures_[i].height + kCaption;
+        const int labelWidth = static_cast<int>(pictures_[i].name.size() * 6.6) + 60;
+        const int w = std::max(pictures_[i].width, labelWidth), h = pictures_[i].height + kCaption;
         if (x + w + kGap > kRowWidth && x > kGap) {
             x = kGap;
             y += rowHeight + kGap;

@@ -420,10 +420,10 @@ void tutorial(const Canvas& c, bool tap) {
     sittingFrog(c, w / 2, h - 50, 1.0, tap ? 0.5 : -0.4);
     FlyPose pose;
     pose.wingPhase = 0.25;
-    flyPainter.paint(c, tap ? w * 0.7 : w * 0.18, 130, 110, 90, looks::houseFly, pose);
+    flyPainter.paint(c, tap ? w * 0.66 : w * 0.14, 120, 150, 120, looks::houseFly, pose);
     cairo_t* cr = c.cr();
     // The hand: a round fingertip with a ring where it touches.
-    const double fx = tap ? w * 0.7 + 55 : w / 2 + 40, fy = tap ? 185 : h - 150;
+    const double fx = tap ? w * 0.66 + 90 : w / 2 + 40, fy = tap ? 200 : h - 150;
     c.ellipse(fx, fy, 34, 34);
     c.stroke(palette::white.alpha(0.7), 5);
     if (!tap) {
@@ -434,10 +434,10 @@ void tutorial(const Canvas& c, bool tap) {
         c.stroke(palette::white, 6);
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_move_to(cr, w / 2 - 30, h - 300);
-        cairo_line_to(cr, w * 0.18 + 70, 230);
+        cairo_line_to(cr, w * 0.14 + 90, 220);
         c.stroke(palette::yellow, 8);
     }
-    c.ellipse(fx + 14, fy + 22, 26, 34);
+    c.ellipse(fx + 30, fy + 52, 26, 34);
     c.fillStroke(palette::cream, palette::ink, 4);
 }
 

@@ -18,19 +18,22 @@ void CritterPainter::dragonfly(const Canvas& c, Rgba body, Rgba accent, double p
     const double s = std::min(w / 160.0, h / 110.0);
     cairo_scale(cr, s, s);
     if (dead) cairo_scale(cr, 1, -1);
-    const double beat = std::sin(2 * kPi * phase);
-    // Four long wings: fore pair and hind pair, spread from the thorax.
+    // Four long wings spread from the thorax; seen from above a beat shortens and widens them,
+    // fore and hind pairs out of step.
     for (int pair = 0; pair < 2; ++pair) {
         const double rootX = 14 - pair * 12;
+        const double swing = dead ? 0 : std::cos(2 * kPi * phase + pair * kPi);
+        const double length = dead ? 20 : 26 * (0.78 + 0.22 * swing);
+        const double width = dead ? 6 : 8.5 - pair + 2.5 * (1 - std::abs(swing));
         for (int side = -1; side <= 1; side += 2) {
             cairo_save(cr);
             cairo_translate(cr, rootX, 0);
-            const double spread = dead ? 0.5 : 1.0 - 0.55 * (0.5 + 0.5 * beat * (pair ? -1 : 1));
-            cairo_rotate(cr, side * (kPi / 2 - 0.15 + pair * 0.25) * spread + (1 - spread) * side * 0.3 - side * 0.0);
-            c.ellipse(26, 0, 26, 8.5 - pair);
+            const double sweep = dead ? 2.4 : kPi / 2 + (pair ? 0.28 : -0.08) + 0.12 * swing;
+            cairo_rotate(cr, side * sweep);
+            c.ellipse(length, 0, length, width);
             c.fillStroke(palette::wing.mix(accent, 0.15), ink.alpha(0.75), 1.6);
             cairo_move_to(cr, 4, 0);
-            cairo_line_to(cr, 48, 0);
+            cairo_line_to(cr, 2 * length - 4, 0);
             c.stroke(ink.alpha(0.35), 1);
             cairo_restore(cr);
         }
@@ -111,6 +114,12 @@ void CritterPainter::turtle(const Canvas& c, double phase) const {
         c.fillStroke(skin, ink, 2.5);
         cairo_restore(cr);
     }
+    // Short tail behind the shell.
+    cairo_move_to(cr, w * 0.06, cy + h * 0.06);
+    cairo_line_to(cr, w * 0.1, cy - h * 0.02);
+    cairo_line_to(cr, w * 0.14, cy + h * 0.1);
+    cairo_close_path(cr);
+    c.fillStroke(skin, ink, 2);
     // Head stretched forward, bobbing.
     c.ellipse(w * 0.86, cy - h * 0.02 + stroke * 2, w * 0.1, h * 0.13);
     c.fillStroke(skin, ink, 2.5);

@@ -188,7 +188,7 @@ void ScenePainter::island(const Canvas& c, Rgba grass, std::uint32_t seed) const
         const int n = 18;
         for (int i = 0; i <= n; ++i) {
             const double a = 2 * kPi * i / n;
-            const double wob = 1 - 0.05 * std::sin(a * 3 + seed) - 0.03 * std::cos(a * 5 + seed * 2);
+            const double wob = (1 - 0.05 * std::sin(a * 3 + seed) - 0.03 * std::cos(a * 5 + seed * 2)) / 1.09;
             const double x = w / 2 + (w / 2 - inset) * wob * std::cos(a);
             const double y = h * 0.47 + dy + (h * 0.45 - inset) * wob * std::sin(a);
             if (i == 0) cairo_move_to(cr, x, y);
