@@ -221,15 +221,21 @@ Picture caption(const std::string& name, int w, int h, const std::string& text, 
     return {name, w, h, [text, fill](const Canvas& c) { panels.caption(c, text, fill, palette::ink); }};
 }
 
+std::string markText(char sign, int value) {
+    std::string text(1, sign);
+    text += std::to_string(value);
+    return text;
+}
+
 Pictures fxAtlas() {
     Pictures out;
     const std::pair<const char*, int> marks[] = {{"ten", 10},    {"fifteen", 15}, {"twenty", 20},
                                                  {"twentyfive", 25}, {"thirty", 30}, {"thirtyfive", 35},
                                                  {"forty", 40},  {"fifty", 50},   {"sixty", 60}};
-    for (auto [name, value] : marks) out.push_back(caption(name, 120, 64, "+" + std::to_string(value), palette::yellow));
+    for (auto [name, value] : marks) out.push_back(caption(name, 120, 64, markText('+', value), palette::yellow));
     const std::pair<const char*, int> penalties[] = {
         {"minusten", 10}, {"minusfifteen", 15}, {"minustwenty", 20}, {"minustwentyfive", 25}, {"minusthirty", 30}};
-    for (auto [name, value] : penalties) out.push_back(caption(name, 120, 64, "-" + std::to_string(value), palette::red));
+    for (auto [name, value] : penalties) out.push_back(caption(name, 120, 64, markText('-', value), palette::red));
     out.push_back({"none", 64, 64, [](const Canvas& c) { props.star(c, 32, 32, 28, 12, 4, palette::white); }});
     out.push_back(caption("combo", 200, 64, "COMBO", palette::orange));
     out.push_back(caption("superrisked", 280, 64, "SUPER RISK", palette::orange));
