@@ -1,6 +1,8 @@
 // Every file and name of the inventory is in the generated tree, in a form the game can read.
 #include <gtest/gtest.h>
 
+#include <mpg123.h>
+
 #include <cctype>
 #include <set>
 
@@ -9,6 +11,23 @@
 using assettest::AssetTree;
 
 namespace {
+
+// True when the file opens as MPEG audio and yields a first frame of samples.
+bool decodesAsMp3(const std::filesystem::path& file) {
+    int err = 0;
+    mpg123_handle* h = mpg123_new(nullptr, &err);
+    if (h == nullptr) return false;
+    bool ok = mpg123_open(h, file.c_str()) == MPG123_OK;
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    ok = ok && mpg123_getformat(h, &rate, &channels, &encoding) == MPG123_OK && rate > 0 && channels > 0;
+    unsigned char buffer[8192];
+    std::size_t done = 0;
+    ok = ok && mpg123_read(h, buffer, sizeof buffer, &done) != MPG123_ERR && done > 0;
+    mpg123_close(h);
+    mpg123_delete(h);
+    return ok;
+}
 
 class Inventory : public testing::Test {
 protected:
@@ -90,7 +109,7 @@ TEST_F(Inventory, SoundRowsExistOnceTheSoundsAreGenerated) {
     for (const auto& f : files) {
         const auto p = AssetTree::path(f);
         ASSERT_TRUE(std::filesystem::exists(p)) << f;
-        EXPECT_GT(std::filesystem::file_size(p), 0u) << f;
+        EXPECT_TRUE(decodesAsMp3(p)) << f;
     }
 }
 
