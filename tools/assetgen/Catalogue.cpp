@@ -368,7 +368,9 @@ Pictures mmtoolsAtlas() {
 }
 
 const FrogLook greenFrog{palette::frog, palette::frogLight, palette::frogBelly, palette::frogShade};
-const FrogLook darkFrog{palette::darkFrog, palette::darkFrogLight, palette::darkFrogBelly, palette::darkFrogShade};
+// The dark frog's eyes glow yellow so it reads against the night pond.
+const FrogLook darkFrog{palette::darkFrog, palette::darkFrogLight, palette::darkFrogBelly, palette::darkFrogShade,
+                        palette::yellow};
 
 // ---- Single pictures -----------------------------------------------------------------------
 

@@ -36,17 +36,18 @@ void FrogPainter::body(const Canvas& c) const {
         c.ellipse(w / 2 + sp[0] * w, h * sp[1], sp[2], sp[2] * 0.8);
         c.fill(look_.shade);
     }
-    // Front legs holding the ground.
+    // Front legs: short arms down the sides of the belly, hands flat on the ground.
     for (int side = -1; side <= 1; side += 2) {
-        const double x0 = w / 2 + side * w * 0.12;
-        cairo_move_to(cr, x0, h * 0.35);
-        cairo_curve_to(cr, x0 + side * 10, h * 0.6, x0 + side * 4, h * 0.8, x0 + side * 8, h - 8);
-        c.stroke(ink, 13);
-        cairo_move_to(cr, x0, h * 0.35);
-        cairo_curve_to(cr, x0 + side * 10, h * 0.6, x0 + side * 4, h * 0.8, x0 + side * 8, h - 8);
-        c.stroke(look_.skin, 8);
-        c.ellipse(x0 + side * 8, h - 7, 12, 6);
-        c.fillStroke(look_.light, ink, 2.5);
+        const double x0 = w / 2 + side * w * 0.21, x1 = w / 2 + side * w * 0.16;
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, x0, h * 0.3);
+            cairo_curve_to(cr, x0 + side * 14, h * 0.55, x1 + side * 6, h * 0.75, x1, h - 12);
+            c.stroke(pass ? look_.skin : ink, pass ? 14 : 20);
+        }
+        for (int toe = -1; toe <= 1; ++toe) {
+            c.ellipse(x1 + toe * 9, h - 8, 7, 5);
+            c.fillStroke(look_.light, ink, 2.2);
+        }
     }
 }
 
@@ -68,7 +69,7 @@ void FrogPainter::head(const Canvas& c, double turn, double mouth, double chew) 
     c.fill(look_.belly.alpha(0.55));
     for (int side = -1; side <= 1; side += 2) {
         c.ellipse(side * 28, -32, 15, 15);
-        c.fillStroke(palette::white, ink, 2);
+        c.fillStroke(look_.eye, ink, 2);
         c.ellipse(side * 28, -36, 8, 9);  // pupils look along the shot, up in the head's frame
         c.fill(palette::ink);
         c.ellipse(side * 28 + 3, -40, 3, 3);

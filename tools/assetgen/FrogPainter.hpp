@@ -9,6 +9,7 @@ struct FrogLook {
     Rgba light;
     Rgba belly;
     Rgba shade;
+    Rgba eye = palette::white;
 };
 
 class FrogPainter {
