@@ -185,12 +185,16 @@ void ScenePainter::island(const Canvas& c, Rgba grass, std::uint32_t seed) const
     Scatter rnd(seed);
     // A blob of land: sand rim, grass top, a darker cliff at the front.
     auto blob = [&](double inset, double dy) {
-        const int n = 18;
+        const int n = 72;
         for (int i = 0; i <= n; ++i) {
             const double a = 2 * kPi * i / n;
             const double wob = (1 - 0.05 * std::sin(a * 3 + seed) - 0.03 * std::cos(a * 5 + seed * 2)) / 1.09;
-            const double x = w / 2 + (w / 2 - inset) * wob * std::cos(a);
-            const double y = h * 0.47 + dy + (h * 0.45 - inset) * wob * std::sin(a);
+            // A squarish outline (superellipse), so the part buttons near the corners stand on land.
+            const double ca = std::cos(a), sa = std::sin(a);
+            const double sx = (ca < 0 ? -1 : 1) * std::pow(std::abs(ca), 0.45);
+            const double sy = (sa < 0 ? -1 : 1) * std::pow(std::abs(sa), 0.45);
+            const double x = w / 2 + (w / 2 - inset) * wob * sx;
+            const double y = h * 0.47 + dy + (h * 0.45 - inset) * wob * sy;
             if (i == 0) cairo_move_to(cr, x, y);
             else cairo_line_to(cr, x, y);
         }
