@@ -66,7 +66,16 @@ void FlyPainter::paint(const Canvas& c, double x, double y, double w, double h, 
     cairo_rotate(cr, -0.6 * pose.sting);
     const double ar = 22 * look.abdomenLength * (1 + 0.15 * pose.swell);
     const double ah = 14 * look.abdomenWidth * (1 + 0.45 * pose.swell);
-    if (!look.half) {
+    // A piece of a split fly keeps the front of its abdomen, broken off along a jagged edge.
+    if (look.half) {
+        cairo_move_to(cr, -ar * 0.9, -ah - 4);
+        for (int i = 0; i <= 6; ++i) cairo_line_to(cr, -ar * 0.9 + (i % 2 ? 4 : -4), -ah + i * ah / 3);
+        cairo_line_to(cr, 20, ah + 4);
+        cairo_line_to(cr, 20, -ah - 4);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+    }
+    {
         if (look.stinger) {
             const double sl = 6 + 8 * pose.sting;
             cairo_move_to(cr, -2 * ar + 4, -3);

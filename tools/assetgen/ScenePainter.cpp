@@ -217,6 +217,21 @@ void ScenePainter::island(const Canvas& c, Rgba grass, std::uint32_t seed) const
         c.ellipse(x, y, 4, 4);
         c.fill(i % 2 ? palette::yellow : palette::white);
     }
+    // A few round trees along the back edge and reeds at the front corners.
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.12 + 0.19 * i + 0.05 * rnd.next()), y = h * (0.1 + 0.04 * rnd.next());
+        cairo_rectangle(cr, x - 4, y, 8, 22);
+        c.fill(palette::woodDark);
+        c.ellipse(x, y - 4, 22, 18);
+        c.fillStroke(grass.mix(palette::black, 0.3), palette::ink, 2);
+        c.ellipse(x - 6, y - 10, 8, 6);
+        c.fill(palette::white.alpha(0.18));
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 5; ++i) {
+            const double x = side ? w * 0.93 - i * 7 : w * 0.06 + i * 7, y = h * 0.86;
+            reed(c, x, y, 40 + rnd.next() * 30, (rnd.next() - 0.5) * 20, palette::reed);
+        }
 }
 
 void ScenePainter::clouds(const Canvas& c, std::uint32_t seed) const {
