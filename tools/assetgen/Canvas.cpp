@@ -91,7 +91,7 @@ void Canvas::text(std::string_view s, double cx, double cy, double size, Rgba fi
     cairo_text_extents_t e;
     cairo_text_extents(cr_, str.c_str(), &e);
     cairo_new_path(cr_);
-    cairo_move_to(cr_, cx - e.x_advance / 2 - e.x_bearing * 0, cy - (e.y_bearing + e.height / 2));
+    cairo_move_to(cr_, cx - e.x_advance / 2, cy - (e.y_bearing + e.height / 2));
     cairo_text_path(cr_, str.c_str());
     if (outlineWidth > 0) {
         source(outline);

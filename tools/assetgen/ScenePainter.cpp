@@ -27,11 +27,6 @@ void lilyPad(const Canvas& c, double x, double y, double r, Rgba colour) {
     cairo_move_to(cr, x, y);
     cairo_arc(cr, x, y, r, 0.35, 2 * kPi - 0.05);
     cairo_close_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1, 0.38);
-    cairo_translate(cr, -x, -y);
-    cairo_restore(cr);
     c.fillStroke(colour, colour.mix(palette::black, 0.4), 2);
 }
 
