@@ -103,6 +103,17 @@ private:
 
 // --- implementation ---
 
+namespace detail {
+
+[[noreturn]] inline void mismatch(const char* expected, const Value& value) {
+    static constexpr const char* kinds[] = {"undefined", "null", "a boolean", "an integer", "a double",
+                                            "a string", "an object", "an array", "a date", "XML",
+                                            "an XML document", "a byte array", "a vector", "a dictionary"};
+    throw DecodeError(std::string("amf: expected ") + expected + ", found " + kinds[value.storage().index()]);
+}
+
+}  // namespace detail
+
 template <class T>
 template <class M>
 ClassRegistry::Field<T>::Field(std::string memberName, M T::*member, FieldOption option)
@@ -151,7 +162,7 @@ template <class T>
 T ClassRegistry::fromValue(const Value& value) const {
     const Entry& e = entry<T>();
     const auto* object = value.getIf<std::shared_ptr<Object>>();
-    if (!object || !*object) throw DecodeError("amf: expected an object of class '" + e.alias + "'");
+    if (!object || !*object) detail::mismatch(("an object of class '" + e.alias + "'").c_str(), value);
     checkAlias(**object, e.alias);
     const auto& fields = *static_cast<const std::vector<Field<T>>*>(e.fields.get());
     T record{};
@@ -165,16 +176,6 @@ T ClassRegistry::fromValue(const Value& value) const {
     return record;
 }
 
-namespace detail {
-
-[[noreturn]] inline void mismatch(const char* expected, const Value& value) {
-    static constexpr const char* kinds[] = {"undefined", "null", "a boolean", "an integer", "a double",
-                                            "a string", "an object", "an array", "a date", "XML",
-                                            "an XML document", "a byte array", "a vector", "a dictionary"};
-    throw DecodeError(std::string("amf: expected ") + expected + ", found " + kinds[value.storage().index()]);
-}
-
-}  // namespace detail
 
 template <class M>
 Value Convert<M>::to(const M& member, const ClassRegistry& classes) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,19 @@ inline std::vector<std::uint8_t> hex(std::string_view text) {
         }
     }
     return bytes;
+}
+
+// The hex of a text's bytes, to spell strings inside hand-written encodings.
+inline std::string ascii(std::string_view text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+        out += ' ';
+    }
+    return out;
 }
 
 inline std::string toHex(const std::vector<std::uint8_t>& bytes) {
@@ -96,3 +110,14 @@ inline const char* kFirstRunHex = R"(
 0a 33 0e 06 08 0b 73 63 6f 72 65 06 0d 70 61 72 74 41 31 01 04 00)";
 
 }  // namespace amftest
+
+namespace amf {
+// Failures show a value as its encoding.
+inline void PrintTo(const Value& value, std::ostream* out) {
+    try {
+        *out << "amf[" << amftest::toHex(Encoder::encode(value)) << "]";
+    } catch (const std::exception& e) {
+        *out << "amf[unencodable: " << e.what() << "]";
+    }
+}
+}  // namespace amf
