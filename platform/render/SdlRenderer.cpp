@@ -60,7 +60,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool accelerated)
-    : renderer_(renderer), target_(target), accelerated_(accelerated), textures_(renderer) {
+    // Smooth sampling on a GPU, where it is free; nearest on the software renderer, whose
+    // smooth scaler costs a sixth of a frame of scaled sprites.
+    : renderer_(renderer),
+      target_(target),
+      accelerated_(accelerated),
+      textures_(renderer, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
 }
 

@@ -39,7 +39,8 @@ int TextureCache::levelOf(float saturation) {
     return int(std::clamp(std::lround(saturation * 255.0f), 0L, long(plainLevel)));
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), format_(preferredFormat(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, SDL_ScaleMode scaling)
+    : renderer_(renderer), format_(preferredFormat(renderer)), scaling_(scaling) {}
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -77,7 +78,7 @@ SDL_Texture* TextureCache::upload(const display::Bitmap& bitmap, int level) {
         SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, source, pitch);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, scaling_);
     return texture;
 }
 

@@ -20,7 +20,8 @@ public:
     static constexpr int plainLevel = 255;
     static int levelOf(float saturation);
 
-    explicit TextureCache(SDL_Renderer* renderer);
+    // `scaling` is how copies are sampled when drawn larger or smaller than they are.
+    TextureCache(SDL_Renderer* renderer, SDL_ScaleMode scaling);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -50,6 +51,7 @@ private:
 
     SDL_Renderer* renderer_;
     Uint32 format_;
+    SDL_ScaleMode scaling_;
     std::unordered_map<std::uint64_t, std::vector<Copy>> copies_;
     std::vector<std::uint8_t> scratch_;  // grey pixels, then pixels in the GPU's format
     std::vector<std::uint8_t> converted_;
