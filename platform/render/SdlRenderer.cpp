@@ -65,8 +65,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool accel
     : renderer_(renderer),
       target_(target),
       accelerated_(accelerated),
-      textures_(renderer, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest) {
-    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+      textures_(renderer, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest) {}
+
+int SdlRenderer::width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+    return h;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -112,7 +122,7 @@ SDL_Texture* SdlRenderer::textureFor(const display::PaintQuad& quad) {
 }
 
 void SdlRenderer::draw(const display::PaintQuad& quad) {
-    if (clips_.empty()) return;
+    if (clips_.empty() || (quad.alpha <= 0.0f && quad.blend != display::BlendMode::None)) return;
     SDL_Texture* texture = nullptr;
     if (quad.bitmap) {
         texture = textureFor(quad);
@@ -176,7 +186,7 @@ void SdlRenderer::onDeviceReset() {
 bool SdlRenderer::screenshot(const std::string& path, std::string* error) {
     flush();
     SDL_RenderFlush(renderer_);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 24, SDL_PIXELFORMAT_RGB24);
     bool ok = picture &&
               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
               IMG_SavePNG(picture, path.c_str()) == 0;

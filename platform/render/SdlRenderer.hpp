@@ -47,8 +47,9 @@ public:
     // On a window, call it before endFrame (a presented back buffer is undefined).
     bool screenshot(const std::string& path, std::string* error = nullptr);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    // Size of the frame in pixels (a window's drawable size follows the window).
+    int width() const;
+    int height() const;
     bool accelerated() const { return accelerated_; }
     std::size_t cachedTextures() const { return textures_.size(); }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -67,8 +68,6 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // the off-screen picture, or null on a window
     bool accelerated_;
-    int width_ = 0;
-    int height_ = 0;
 
     TextureCache textures_;
     GeometryBatch batch_;
