@@ -70,6 +70,7 @@ TEST_F(SdlRendererTest, BatchesFollowTheDrawKey) {
         const Bitmap* bitmap = nullptr;
         BlendMode blend = BlendMode::Normal;
         float saturation = 1.0f;
+        float alpha = 1.0f;
     };
     const Bitmap* a = red.get();
     const Bitmap* b = white.get();
@@ -84,6 +85,8 @@ TEST_F(SdlRendererTest, BatchesFollowTheDrawKey) {
         {"blend splits", {{Step::Quad, a}, {Step::Quad, a, BlendMode::Add}, {Step::Quad, a, BlendMode::Add}}, 2},
         {"saturation splits", {{Step::Quad, a}, {Step::Quad, a, BlendMode::Normal, 0.1f}, {Step::Quad, a}}, 3},
         {"solid quads batch", {{Step::Quad, nullptr}, {Step::Quad, nullptr}, {Step::Quad, a}}, 2},
+        {"invisible quads cost nothing",
+         {{Step::Quad, a}, {Step::Quad, b, BlendMode::Normal, 1.0f, 0.0f}, {Step::Quad, a}}, 1},
         {"empty frame", {}, 0},
     };
     for (const Case& c : cases) {
@@ -97,6 +100,7 @@ TEST_F(SdlRendererTest, BatchesFollowTheDrawKey) {
                 PaintQuad quad = quadAt(step.bitmap, 4, 4, 8, 8);
                 quad.blend = step.blend;
                 quad.saturation = step.saturation;
+                quad.alpha = step.alpha;
                 renderer->draw(quad);
             }
         }
