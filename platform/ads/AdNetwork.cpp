@@ -5,7 +5,10 @@
 
 namespace ads {
 
-AdNetwork::AdNetwork(int receiveFrames, Log log) : receiveFrames_(std::max(receiveFrames, 1)), log_(std::move(log)) {}
+AdNetwork::AdNetwork(int receiveFrames, Log log)
+    : receiveFrames_(std::max(receiveFrames, 1)), log_(std::move(log)), overlay_(std::make_shared<AdOverlay>(*this)) {}
+
+AdNetwork::~AdNetwork() { overlay_->detach(); }
 
 void AdNetwork::log(const std::string& line) const {
     if (log_) log_("AdNetwork: " + line);
@@ -30,11 +33,13 @@ void AdNetwork::showBanner(int positionCode) {
     bannerShown_ = true;
     bannerPosition_ = positionCode;
     log("show banner at position " + std::to_string(positionCode));
+    overlay_->refresh();
 }
 
 void AdNetwork::hideBanner() {
     bannerShown_ = false;
     log("hide banner");
+    overlay_->refresh();
 }
 
 BannerRect AdNetwork::bannerRect() const {
@@ -67,12 +72,14 @@ void AdNetwork::showFullscreen() {
     ready_ = false;
     fullscreenShown_ = true;
     log("full-screen advert shown");
+    overlay_->refresh();
 }
 
 void AdNetwork::closeFullscreen() {
     if (!fullscreenShown_) return;
     fullscreenShown_ = false;
     log("full-screen advert closed, presented");
+    overlay_->refresh();
     listeners_.raise(AdEvent::FullscreenPresented);
 }
 
@@ -98,6 +105,12 @@ void AdNetwork::update() {
 void AdNetwork::setScreenSize(double width, double height) {
     screenW_ = width;
     screenH_ = height;
+    overlay_->refresh();
+}
+
+void AdNetwork::setLabelFont(const std::string& name) {
+    labelFont_ = name;
+    overlay_->refresh();
 }
 
 int AdNetwork::addListener(AdEvent event, std::function<void()> fn) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdOverlay.hpp"
 #include "platform/media/audio/ListenerList.hpp"
 
 namespace ads {
@@ -32,6 +34,9 @@ public:
 
     // `receiveFrames`: frames from a request to its "received".
     explicit AdNetwork(int receiveFrames, Log log = {});
+    ~AdNetwork();
+    AdNetwork(const AdNetwork&) = delete;
+    AdNetwork& operator=(const AdNetwork&) = delete;
 
     void setBannerUnit(const std::string& unit);
     void setFullscreenUnit(const std::string& unit);
@@ -59,7 +64,12 @@ public:
     // Once a frame: counts the requests down and raises "received" for those due.
     void update();
 
+    // The placeholders drawn above the game (see AdOverlay).
+    std::shared_ptr<AdOverlay> overlay() const { return overlay_; }
     void setScreenSize(double width, double height);
+    // The bitmap font the placeholders are labelled in.
+    void setLabelFont(const std::string& name);
+    const std::string& labelFont() const { return labelFont_; }
     double screenWidth() const { return screenW_; }
     double screenHeight() const { return screenH_; }
 
@@ -78,6 +88,8 @@ private:
     bool ready_ = false;         // an advert received and not shown yet
     bool fullscreenShown_ = false;
     double screenW_ = 1136, screenH_ = 768;
+    std::string labelFont_;
+    std::shared_ptr<AdOverlay> overlay_;
     media::ListenerList<AdEvent> listeners_;
 };
 
