@@ -85,7 +85,10 @@ bool FrameLoop::run() {
     };
     for (;;) {
         std::vector<ScriptCommand> outputs;
-        if (window_) window_->pollEvents(host_, windowInput);
+        if (window_) {
+            window_->pollEvents(host_, windowInput);
+            followScreenSize();
+        }
         for (const ScriptCommand& command : script_.commandsAt(clock_.frame())) {
             if (command.kind == ScriptCommand::Kind::screenshot || command.kind == ScriptCommand::Kind::dump) {
                 outputs.push_back(command);
@@ -134,6 +137,14 @@ void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
     }
     if (last && options_.screenshot) screenshot(options_.screenshot->string());
     renderer_->endFrame();
+}
+
+void FrameLoop::followScreenSize() {
+    const double width = host_.fullScreenWidth(), height = host_.fullScreenHeight();
+    if (width == stage_->stageWidth() && height == stage_->stageHeight()) return;
+    stage_->setStageSize(width, height);
+    overlay_->setStageSize(width, height);
+    ads_->setScreenSize(width, height);
 }
 
 void FrameLoop::pace() {

@@ -42,6 +42,8 @@ public:
 private:
     void input(const ScriptCommand& command);
     void render(const std::vector<ScriptCommand>& outputs, bool last);
+    // A resized window: the stages and the advert placeholders take the new drawable size.
+    void followScreenSize();
     void pace();
 
     RunOptions options_;
