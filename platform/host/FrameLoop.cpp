@@ -49,9 +49,10 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     ads_ = std::make_unique<ads::AdNetwork>(build::fps, logLine);
     ads_->setScreenSize(width, height);
     overlay_ = std::make_shared<display::Stage>(width, height);
-    overlay_->addChild(ads_->overlay());
-    router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *overlay_);
-    platform_.reset(new Platform{host_, stage_, queue_, clock_, *images_, audio_->engine(), *ads_, assets, options.seed, log});
+    adverts_ = std::make_shared<display::Stage>(width, height);
+    adverts_->addChild(ads_->overlay());
+    router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
+    platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets, options.seed, log});
 
     log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
          << build::fps << " fps, seed " << options.seed << ", assets " << assets.string() << ", storage "
@@ -116,6 +117,7 @@ void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
     renderer_->beginFrame(0x000000);
     stage_->paint(*renderer_);
     overlay_->paint(*renderer_);
+    adverts_->paint(*renderer_);
     auto screenshot = [this](const std::string& path) {
         std::string error;
         if (!renderer_->screenshot(path, &error)) {
@@ -144,6 +146,7 @@ void FrameLoop::followScreenSize() {
     if (width == stage_->stageWidth() && height == stage_->stageHeight()) return;
     stage_->setStageSize(width, height);
     overlay_->setStageSize(width, height);
+    adverts_->setStageSize(width, height);
     ads_->setScreenSize(width, height);
 }
 

@@ -24,8 +24,8 @@ namespace host {
 // One run of the game: the window or off-screen picture, the stage, sound, adverts and
 // the script, stepped one fixed frame at a time. Per frame: window events and the
 // script's input (touches and BACK to the advert overlay first, then the stage), the
-// frame queue, the stage's animation, sound, timers, the clock, the picture (stage, then
-// overlay), then the frame's screenshots and dumps.
+// frame queue, the stage's animation, sound and adverts, timers, the clock, the picture
+// (the stage, the host's overlay, the adverts), then the frame's screenshots and dumps.
 class FrameLoop {
 public:
     // Throws std::runtime_error when the video or sound output cannot be opened.
@@ -54,10 +54,11 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<render::SdlRenderer> renderer_;
     std::shared_ptr<display::Stage> stage_;
-    std::shared_ptr<display::Stage> overlay_;  // the advert placeholders, above the game
+    std::shared_ptr<display::Stage> overlay_;    // the host's own display list above the game (splash)
+    std::shared_ptr<display::Stage> adverts_;    // the advert placeholders, above everything
     std::unique_ptr<media::ImageLoader> images_;
     std::unique_ptr<AudioOutput> audio_;
-    std::unique_ptr<ads::AdNetwork> ads_;
+    std::unique_ptr<ads::AdNetwork> ads_;  // goes before the stage its overlay is drawn on
     std::unique_ptr<InputRouter> router_;
     std::unique_ptr<Platform> platform_;
     ScriptPlayer script_;

@@ -26,6 +26,8 @@ namespace host {
 struct Platform {
     Host& host;
     std::shared_ptr<display::Stage> stage;
+    // A display list drawn above the stage, for the splash picture: it takes no input.
+    std::shared_ptr<display::Stage> overlay;
     FrameQueue& frameQueue;
     const FrameClock& clock;
     media::ImageLoader& images;

@@ -20,9 +20,9 @@ protected:
     host::FrameClock clock{60};
     std::ostringstream log;
     host::Host app{clock, {.storageDirectory = "/tmp", .headless = true}, log};
-    ads::AdNetwork network{1};
     std::shared_ptr<display::Stage> game = std::make_shared<display::Stage>(1136, 768);
     std::shared_ptr<display::Stage> overlay = std::make_shared<display::Stage>(1136, 768);
+    ads::AdNetwork network{1};  // goes before the stage its overlay is drawn on, as in the runner
     host::InputRouter router{app, network, *game, *overlay};
     std::vector<std::string> gameHeard;
 
