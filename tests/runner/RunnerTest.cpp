@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,7 +107,17 @@ TEST_F(RunnerTest, ScriptWritesDumpsAndScreenshotsAndQuits) {
     const Result r = run("--headless --script play.txt --size 640x480 --log log.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(slurp(dir / "tree.txt").empty());
-    EXPECT_EQ(slurp(dir / "shot.png").substr(0, 4), "\x89PNG");
+    const std::string shot = slurp(dir / "shot.png");
+    ASSERT_GT(shot.size(), 24u);
+    EXPECT_EQ(shot.substr(0, 4), "\x89PNG");
+    // The picture has the --size: width and height are the first fields of the header chunk.
+    auto be32 = [&](std::size_t at) {
+        return (unsigned(std::uint8_t(shot[at])) << 24) | (unsigned(std::uint8_t(shot[at + 1])) << 16) |
+               (unsigned(std::uint8_t(shot[at + 2])) << 8) | unsigned(std::uint8_t(shot[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 480u);
+    EXPECT_NE(slurp(dir / "tree.txt").find("Stage"), std::string::npos);
     EXPECT_FALSE(slurp(dir / "log.txt").empty());
 }
 
