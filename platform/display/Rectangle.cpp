@@ -1,0 +1,32 @@
+#include "platform/display/Rectangle.hpp"
+
+#include <algorithm>
+
+namespace display {
+
+bool Rectangle::intersects(const Rectangle& o) const {
+    return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+}
+
+Rectangle Rectangle::intersection(const Rectangle& o) const {
+    if (!intersects(o)) return {};
+    const double left = std::max(x, o.x);
+    const double top = std::max(y, o.y);
+    return {left, top, std::min(right(), o.right()) - left, std::min(bottom(), o.bottom()) - top};
+}
+
+bool Rectangle::containsPoint(double px, double py) const {
+    return px >= x && px <= right() && py >= y && py <= bottom();
+}
+
+bool Rectangle::containsRect(const Rectangle& o) const {
+    return o.x >= x && o.right() <= right() && o.y >= y && o.bottom() <= bottom();
+}
+
+Rectangle Rectangle::unionWith(const Rectangle& o) const {
+    const double left = std::min(x, o.x);
+    const double top = std::min(y, o.y);
+    return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
+}
+
+}  // namespace display
