@@ -8,13 +8,30 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/render/SdlRenderer.hpp"
+
+// Heap allocations made by this program's C++ code, to check that a steady frame of the
+// tree and the renderer allocates nothing.
+static std::size_t allocations = 0;
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -139,31 +156,51 @@ private:
     bool copyEx_;
 };
 
-// The same sprites handed to the renderer as quads.
+// The same sprites as Images on a Stage, each over a Texture of one atlas cell, painted
+// by the renderer.
 class TreeScene {
 public:
-    TreeScene(render::SdlRenderer& renderer, std::shared_ptr<display::Bitmap> atlas)
-        : renderer_(renderer), atlas_(std::move(atlas)) {}
+    TreeScene(render::SdlRenderer& renderer, const std::shared_ptr<display::Bitmap>& atlas, const std::vector<Sprite>& sprites)
+        : renderer_(renderer), stage_(std::make_shared<display::Stage>(kWidth, kHeight)) {
+        auto whole = display::Texture::fromBitmap(atlas, "bench atlas");
+        std::vector<std::shared_ptr<display::Texture>> cells;
+        for (int cell = 0; cell < kCellsPerRow * kCellsPerRow; ++cell) {
+            display::Rectangle region{double((cell % kCellsPerRow) * kCell), double((cell / kCellsPerRow) * kCell),
+                                      double(kCell), double(kCell)};
+            cells.push_back(display::Texture::fromTexture(*whole, region));
+        }
+        for (const Sprite& s : sprites) {
+            auto image = std::make_shared<display::Image>(cells[std::size_t(s.cell)]);
+            image->setPivotX(kCell / 2.0);
+            image->setPivotY(kCell / 2.0);
+            image->setScale(s.scale);
+            image->setAlpha(s.alpha);
+            stage_->addChild(image);
+            images_.push_back(image);
+        }
+        update(sprites);
+    }
+
+    // Moves the tree to the sprites' state; the plain loop reads them straight.
+    void update(const std::vector<Sprite>& sprites) {
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            images_[i]->setX(sprites[i].x);
+            images_[i]->setY(sprites[i].y);
+            images_[i]->setRotation(sprites[i].rotation);
+        }
+    }
 
     void frame(const std::vector<Sprite>& sprites) {
+        update(sprites);
         renderer_.beginFrame(0x203040);
-        for (const Sprite& s : sprites) {
-            SDL_Vertex v[4];
-            corners(s, v, SDL_Color{255, 255, 255, 255});
-            display::PaintQuad quad;
-            quad.bitmap = atlas_.get();
-            for (int i = 0; i < 4; ++i) {
-                quad.corners[std::size_t(i)] = {v[i].position.x, v[i].position.y, v[i].tex_coord.x, v[i].tex_coord.y};
-            }
-            quad.alpha = s.alpha;
-            renderer_.draw(quad);
-        }
+        stage_->paint(renderer_);
         renderer_.endFrame();
     }
 
 private:
     render::SdlRenderer& renderer_;
-    std::shared_ptr<display::Bitmap> atlas_;
+    std::shared_ptr<display::Stage> stage_;
+    std::vector<std::shared_ptr<display::Image>> images_;
 };
 
 double median(std::vector<double> values) {
@@ -201,21 +238,27 @@ int main(int argc, char** argv) {
     }
     auto atlas = makeAtlas();
     PlainScene plain(renderer->sdl(), *atlas, copyEx);
-    TreeScene tree(*renderer, atlas);
 
     for (int n : {100, 500, 2000}) {
         auto sprites = makeSprites(n);
+        TreeScene tree(*renderer, atlas, sprites);
         for (int warm = 0; warm < 5; ++warm) {
             tree.frame(sprites);
             plain.frame(sprites);
         }
         // Interleaved, so both paths see the same machine load.
         std::vector<double> treeMs, plainMs;
+        treeMs.reserve(std::size_t(frames));
+        plainMs.reserve(std::size_t(frames));
+        std::size_t treeAllocations = 0;
         for (int f = 0; f < frames; ++f) {
             spin(sprites);
+            const std::size_t before = allocations;
             treeMs.push_back(timeMs([&] { tree.frame(sprites); }));
+            treeAllocations += allocations - before;
             plainMs.push_back(timeMs([&] { plain.frame(sprites); }));
         }
+        std::fprintf(stderr, "frame N=%d tree heap allocations per frame: %.1f\n", n, double(treeAllocations) / frames);
         const double t = median(treeMs), p = median(plainMs);
         std::printf("frame N=%d tree_ms=%.3f plain_ms=%.3f ratio=%.3f\n", n, t, p, p > 0 ? t / p : 0.0);
         std::fflush(stdout);

@@ -1,4 +1,5 @@
 #include "platform/render/SdlRenderer.hpp"
+#include "tests/render/FramePixels.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -34,13 +35,7 @@ PaintQuad quadAt(const Bitmap* bitmap, float x, float y, float w, float h) {
     return quad;
 }
 
-// 0xRRGGBB of one pixel of the frame drawn so far.
-std::uint32_t pixelAt(render::SdlRenderer& renderer, int x, int y) {
-    SDL_Rect one{x, y, 1, 1};
-    std::uint8_t rgb[3] = {};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer.sdl(), &one, SDL_PIXELFORMAT_RGB24, rgb, 3), 0) << SDL_GetError();
-    return std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
-}
+using render::testing::pixelAt;
 
 void expectColourNear(std::uint32_t actual, std::uint32_t expected, int tolerance, const char* what) {
     for (int shift : {16, 8, 0}) {
