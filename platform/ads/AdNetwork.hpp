@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.hpp"
 #include "platform/ads/AdOverlay.hpp"
 #include "platform/media/audio/ListenerList.hpp"
 
@@ -32,8 +33,10 @@ public:
     // The standard banner, before it is scaled for the screen.
     static constexpr double kBannerWidth = 320, kBannerHeight = 50;
 
-    // `receiveFrames`: frames from a request to its "received".
-    explicit AdNetwork(int receiveFrames, Log log = {});
+    // Frames from a request to its "received": half a second of game time.
+    static constexpr int kReceiveFrames = build::fps / 2;
+
+    explicit AdNetwork(int receiveFrames = kReceiveFrames, Log log = {});
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;

@@ -78,13 +78,13 @@ TEST(SoundChannel, OneSecondEndsAfterSixtyFrames) {
 }
 
 // Loop counts are numbers of passes; every pass restarts at the start offset. The 0.5 s
-// tone is 30 frames long.
+// tone is 30 frames long; an offset past its end ends on the first frame.
 TEST(SoundChannel, LoopCountsAndStartOffset) {
     struct Case {
         double startMs;
         int loops;
         int frames;
-    } cases[] = {{0, 0, 30}, {0, 1, 30}, {0, 2, 60}, {0, 3, 90}, {250, 0, 15}, {250, 3, 45}, {-10, 1, 30}};
+    } cases[] = {{0, 0, 30}, {0, 1, 30}, {0, 2, 60}, {0, 3, 90}, {250, 0, 15}, {250, 3, 45}, {-10, 1, 30}, {600, 2, 1}};
     for (auto mode : {Decoded, Streamed}) {
         for (auto c : cases) {
             AudioRig rig;
