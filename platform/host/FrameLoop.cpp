@@ -45,8 +45,7 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     images_ = std::make_unique<media::ImageLoader>(media::AssetRoot(assets), queue_);
     auto logLine = [&log](const std::string& line) { log << line << '\n'; };
     audio_ = std::make_unique<AudioOutput>(options.headless, build::fps, assets, queue_, logLine);
-    // A full-screen advert arrives a second after it was asked for.
-    ads_ = std::make_unique<ads::AdNetwork>(build::fps, logLine);
+    ads_ = std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames, logLine);
     ads_->setScreenSize(width, height);
     overlay_ = std::make_shared<display::Stage>(width, height);
     adverts_ = std::make_shared<display::Stage>(width, height);
