@@ -67,6 +67,7 @@ TEST_F(RunnerTest, HelpExplainsEveryFlagAndScriptCommand) {
 
 TEST_F(RunnerTest, BadFlagsAndScriptLinesExitWithTwo) {
     write("bad.txt", "1 tap 10 10\n\n2 jump 1 2\n");
+    write("afile", "not a folder");
     struct Case { std::string args, message; } cases[] = {
         {"--bogus", "unknown flag '--bogus'"},
         {"--headless --frames", "--frames needs a value"},
@@ -74,6 +75,7 @@ TEST_F(RunnerTest, BadFlagsAndScriptLinesExitWithTwo) {
         {"--headless --script bad.txt", "bad.txt:3: unknown command 'jump'"},
         {"--headless --script missing.txt", "missing.txt: cannot read the script"},
         {"--headless --assets no/such/folder", "no/such/folder"},
+        {"--headless --storage afile/save", "cannot create the storage directory afile/save"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
@@ -126,6 +128,13 @@ TEST_F(RunnerTest, UnhandledBackQuits) {
     write("back.txt", "2 key back\n5 dump late.txt\n");
     EXPECT_EQ(run("--headless --script back.txt").status, 0);
     EXPECT_FALSE(fs::exists(dir / "late.txt"));
+}
+
+// A picture that could not be written makes the run fail, never pass in silence.
+TEST_F(RunnerTest, UnwritableScreenshotFailsTheRun) {
+    const Result r = run("--headless --frames 2 --screenshot no/such/folder/a.png");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write the screenshot no/such/folder/a.png"), std::string::npos) << r.err;
 }
 
 TEST_F(RunnerTest, StorageFolderIsCreated) {
