@@ -3,11 +3,10 @@
 #include <SDL.h>
 
 #include <fstream>
-
-#include "platform/display/TreeDump.hpp"
 #include <stdexcept>
 
 #include "BuildSettings.hpp"
+#include "platform/display/TreeDump.hpp"
 
 namespace host {
 
@@ -51,7 +50,8 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     adverts_ = std::make_shared<display::Stage>(width, height);
     adverts_->addChild(ads_->overlay());
     router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
-    platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets, options.seed, log});
+    platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets,
+                                 options.seed, log});
 
     log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
          << build::fps << " fps, seed " << options.seed << ", assets " << assets.string() << ", storage "
