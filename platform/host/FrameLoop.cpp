@@ -108,6 +108,7 @@ bool FrameLoop::run() {
         if (last) break;
         if (window_) pace();
     }
+    if (!script_.finished()) log_ << "script: the run ended before its last lines were played\n";
     host_.exit();
     return outputsWritten_;
 }
