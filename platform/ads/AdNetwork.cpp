@@ -80,7 +80,7 @@ void AdNetwork::closeFullscreen() {
     fullscreenShown_ = false;
     log("full-screen advert closed, presented");
     overlay_->refresh();
-    listeners_.raise(AdEvent::FullscreenPresented);
+    listeners_.dispatch(AdEvent::FullscreenPresented);
 }
 
 bool AdNetwork::handleBack() {
@@ -98,7 +98,7 @@ void AdNetwork::update() {
     for (int i = 0; i < due; ++i) {
         ready_ = true;
         log("full-screen advert received");
-        listeners_.raise(AdEvent::FullscreenReceived);
+        listeners_.dispatch(AdEvent::FullscreenReceived);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "BuildSettings.hpp"
 #include "platform/ads/AdOverlay.hpp"
-#include "platform/media/audio/ListenerList.hpp"
+#include "platform/host/ListenerList.hpp"
 
 namespace ads {
 
@@ -93,7 +93,7 @@ private:
     double screenW_ = 1136, screenH_ = 768;
     std::string labelFont_;
     std::shared_ptr<AdOverlay> overlay_;
-    media::ListenerList<AdEvent> listeners_;
+    host::ListenerList<AdEvent> listeners_;
 };
 
 }  // namespace ads

@@ -107,6 +107,12 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& local) {
     return nullptr;
 }
 
+// Children may outlive their container (another owner keeps them): they must not point
+// back at it once it is gone.
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& child : children_) child->setParent(nullptr);
+}
+
 void DisplayObjectContainer::dispose() {
     if (isDisposed()) return;
     auto children = std::move(children_);

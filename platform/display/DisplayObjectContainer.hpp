@@ -13,6 +13,7 @@ namespace display {
 // within the call that adds or removes it.
 class DisplayObjectContainer : public DisplayObject {
 public:
+    ~DisplayObjectContainer() override;
     std::string_view className() const override { return "DisplayObjectContainer"; }
 
     // Appends on top; a child that is here already moves to the top.

@@ -162,3 +162,16 @@ TEST(Container, RemoveChildrenEmptiesLastToFirst) {
     EXPECT_EQ(seen, "cba");
     EXPECT_EQ(holder.numChildren(), 0);
 }
+
+// A child kept by another owner outlives its container: it must come out of it free, not
+// pointing at the freed container (a later removal or dispose would walk into it).
+TEST(Container, ChildOutlivingItsContainerHasNoParent) {
+    auto child = std::make_shared<display::Sprite>();
+    {
+        auto holder = std::make_shared<display::Sprite>();
+        holder->addChild(child);
+        ASSERT_EQ(child->parent(), holder.get());
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    child->removeFromParent(true);  // safe: nothing to leave
+}

@@ -10,7 +10,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include "platform/media/audio/AssetRoot.hpp"
+#include "platform/media/image/AssetRoot.hpp"
 #include "platform/media/audio/SourcePool.hpp"
 
 

@@ -28,9 +28,9 @@ void Sound::load(const std::string& path) {
 }
 
 void Sound::finishLoad() {
-    auto file = engine_->assetRoot().resolve(path_);
-    if (!file) return fail("the path is not inside the asset folder");
     std::string error;
+    auto file = engine_->assetRoot().resolve(path_, error);
+    if (!file) return fail(error);
     auto decoder = Mp3Decoder::open(*file, error);
     if (!decoder) return fail(error);
     file_ = *file;
@@ -38,12 +38,12 @@ void Sound::finishLoad() {
     lengthFrames_ = decoder->lengthFrames();
     if (mode_ == Mode::Decoded) data_ = std::make_shared<const SoundData>(SoundData::decode(*decoder));
     state_ = State::Loaded;
-    complete_.raise();
+    complete_.dispatch();
 }
 
 void Sound::fail(const std::string& reason) {
     state_ = State::Failed;
-    ioError_.raise("cannot read sound file '" + path_ + "': " + reason);
+    ioError_.dispatch("cannot read sound file '" + path_ + "': " + reason);
 }
 
 double Sound::length() const { return rate_ > 0 ? double(lengthFrames_) * 1000.0 / rate_ : 0.0; }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/audio/ListenerList.hpp"
+#include "platform/host/ListenerList.hpp"
 
 namespace media {
 
@@ -57,8 +57,8 @@ private:
     std::shared_ptr<const SoundData> data_;
     int rate_ = 0;
     std::size_t lengthFrames_ = 0;
-    ListenerList<> complete_;
-    ListenerList<const std::string&> ioError_;
+    host::ListenerList<> complete_;
+    host::ListenerList<const std::string&> ioError_;
 };
 
 }  // namespace media

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/media/audio/ListenerList.hpp"
+#include "platform/host/ListenerList.hpp"
 #include "platform/media/audio/PcmReader.hpp"
 
 namespace media {
@@ -62,7 +62,7 @@ private:
     bool poll();
     // Latches the position and gives the source and buffers back (engine side of a stop).
     void release(State why);
-    void raiseComplete() { complete_.raise(); }
+    void raiseComplete() { complete_.dispatch(); }
 
     bool queueChunk();
     // Gives back the buffers the source has played; the last one stays queued when asked,
@@ -85,7 +85,7 @@ private:
     State state_ = State::Playing;
     std::size_t latched_ = 0;
     double volume_ = 1.0;
-    ListenerList<> complete_;
+    host::ListenerList<> complete_;
 };
 
 }  // namespace media
