@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -85,7 +86,8 @@ protected:
 
     void SetUp() override {
         storage = fs::path(::testing::TempDir()) /
-                  ("qb-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("qb-save-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(storage);
         fs::create_directories(storage);
         GSegment::proxsies.clear();
