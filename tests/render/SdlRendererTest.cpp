@@ -126,6 +126,8 @@ TEST_F(SdlRendererTest, QuadsLandWhereAndHowTheyShould) {
         {"add sums", 0xFFFFFF, 1.0f, 1.0f, BlendMode::Add, red.get(), 0xFF00FF},
         {"solid quad in its colour", 0xFFFF00, 1.0f, 1.0f, BlendMode::Normal, nullptr, 0xFFFF00},
     };
+    // Each case upright (box 10..30) and turned (a diamond about (45, 45)).
+    const std::array<display::PaintVertex, 4> diamond{{{45, 35, 0, 0}, {55, 45, 1, 0}, {45, 55, 1, 1}, {35, 45, 0, 1}}};
     for (const Case& c : cases) {
         renderer->beginFrame(blue);
         PaintQuad quad = quadAt(c.bitmap, 10, 10, 20, 20);
@@ -134,6 +136,8 @@ TEST_F(SdlRendererTest, QuadsLandWhereAndHowTheyShould) {
         quad.saturation = c.saturation;
         quad.blend = c.blend;
         renderer->draw(quad);
+        quad.corners = diamond;
+        renderer->draw(quad);
         renderer->endFrame();
         expectColourNear(pixelAt(*renderer, 20, 20), c.inside, 2, c.name);
         expectColourNear(pixelAt(*renderer, 10, 10), c.inside, 2, c.name);
@@ -141,20 +145,10 @@ TEST_F(SdlRendererTest, QuadsLandWhereAndHowTheyShould) {
         EXPECT_EQ(pixelAt(*renderer, 9, 20), blue) << c.name;
         EXPECT_EQ(pixelAt(*renderer, 30, 20), blue) << c.name;
         EXPECT_EQ(pixelAt(*renderer, 20, 30), blue) << c.name;
+        expectColourNear(pixelAt(*renderer, 45, 45), c.inside, 2, c.name);
+        expectColourNear(pixelAt(*renderer, 45, 38), c.inside, 2, c.name);
+        EXPECT_EQ(pixelAt(*renderer, 38, 38), blue) << c.name;  // in the diamond's box, outside it
     }
-}
-
-TEST_F(SdlRendererTest, RotatedQuadCoversItsDiamond) {
-    ASSERT_TRUE(renderer);
-    renderer->beginFrame(0x000000);
-    PaintQuad quad = quadAt(red.get(), 0, 0, 0, 0);
-    quad.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
-    renderer->draw(quad);
-    renderer->endFrame();
-    EXPECT_EQ(pixelAt(*renderer, 32, 32), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 32, 15), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 15, 15), 0x000000u);  // outside the diamond, inside its box
-    EXPECT_EQ(pixelAt(*renderer, 48, 48), 0x000000u);
 }
 
 // Turned, mirrored and flipped pictures keep their corners where the quad puts them
@@ -221,35 +215,9 @@ TEST_F(SdlRendererTest, PictureCornersFollowTheQuad) {
     EXPECT_EQ(pixelAt(*renderer, 46, 40), 0xFFFFFFu);
 }
 
-// A turned picture is tinted, faded and blended like an upright one.
-TEST_F(SdlRendererTest, TurnedPicturesKeepTintAlphaAndBlend) {
+// A turned picture's tint stays with it: an upright draw after it is not tinted.
+TEST_F(SdlRendererTest, TurnedTintDoesNotLeak) {
     ASSERT_TRUE(renderer);
-    struct Case {
-        const char* name;
-        std::uint32_t tint;
-        float alpha;
-        BlendMode blend;
-        const Bitmap* bitmap;
-        std::uint32_t centre;
-    } cases[] = {
-        {"half alpha", 0xFFFFFF, 0.5f, BlendMode::Normal, red.get(), 0x800080},
-        {"tint", 0x00FF00, 1.0f, BlendMode::Normal, white.get(), 0x00FF00},
-        {"opaque", 0xFFFFFF, 0.5f, BlendMode::None, red.get(), 0xFF0000},
-        {"add", 0xFFFFFF, 1.0f, BlendMode::Add, red.get(), 0xFF00FF},
-    };
-    for (const Case& c : cases) {
-        renderer->beginFrame(0x0000FF);
-        PaintQuad quad = quadAt(c.bitmap, 0, 0, 0, 0);
-        quad.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
-        quad.color = c.tint;
-        quad.alpha = c.alpha;
-        quad.blend = c.blend;
-        renderer->draw(quad);
-        renderer->endFrame();
-        expectColourNear(pixelAt(*renderer, 32, 32), c.centre, 2, c.name);
-        EXPECT_EQ(pixelAt(*renderer, 15, 15), 0x0000FFu) << c.name;
-    }
-    // The tint stays with the turned picture: an upright draw after it is not tinted.
     renderer->beginFrame(0x000000);
     PaintQuad turned = quadAt(white.get(), 0, 0, 0, 0);
     turned.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
