@@ -354,4 +354,41 @@ TEST_F(SdlRendererTest, ReleasedAndIdlePicturesLeaveTheGpu) {
     EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
 }
 
+// A window's renderer (software here: the tests run on SDL's dummy video driver) draws
+// the same way and presents at the end of the frame.
+TEST(SdlRendererWindow, DrawsIntoAWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 48, 32, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = render::SdlRenderer::forWindow(window);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        EXPECT_EQ(renderer->width(), 48);
+        EXPECT_EQ(renderer->height(), 32);
+        auto red = filled(4, 4, 0xFF0000FF);
+        renderer->beginFrame(0x000000);
+        renderer->draw(quadAt(red.get(), 8, 8, 8, 8));
+        // A window's screenshot is taken before the back buffer is presented.
+        auto path = std::filesystem::temp_directory_path() / ("qb_window_" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(renderer->screenshot(path.string()));
+        renderer->endFrame();
+        SDL_Surface* shot = IMG_Load(path.string().c_str());
+        std::filesystem::remove(path);
+        ASSERT_NE(shot, nullptr) << IMG_GetError();
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(shot);
+        ASSERT_NE(rgb, nullptr);
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            return std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        };
+        EXPECT_EQ(at(12, 12), 0xFF0000u);
+        EXPECT_EQ(at(20, 12), 0x000000u);
+        SDL_FreeSurface(rgb);
+        EXPECT_EQ(renderer->batchesLastFrame(), 1);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
