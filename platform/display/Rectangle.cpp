@@ -5,7 +5,8 @@
 namespace display {
 
 bool Rectangle::intersects(const Rectangle& o) const {
-    return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+    // The shared width and height must both be positive (a box of zero width shares none).
+    return std::min(right(), o.right()) > std::max(x, o.x) && std::min(bottom(), o.bottom()) > std::max(y, o.y);
 }
 
 Rectangle Rectangle::intersection(const Rectangle& o) const {
@@ -27,6 +28,16 @@ Rectangle Rectangle::unionWith(const Rectangle& o) const {
     const double left = std::min(x, o.x);
     const double top = std::min(y, o.y);
     return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
+}
+
+Rectangle Rectangle::fittedInto(const Rectangle& into) const {
+    const double cx = into.x + into.width / 2;
+    const double cy = into.y + into.height / 2;
+    if (isEmpty()) return {cx, cy, 0, 0};
+    const double scale = std::min(into.width / width, into.height / height);
+    const double w = width * scale;
+    const double h = height * scale;
+    return {cx - w / 2, cy - h / 2, w, h};
 }
 
 }  // namespace display
