@@ -249,6 +249,21 @@ TEST_F(SdlRendererTest, ClipsCutAndNestedClipsIntersect) {
     EXPECT_EQ(pixelAt(*renderer, 45, 45), 0x000000u);
 }
 
+TEST_F(SdlRendererTest, ClipsCutTurnedPictures) {
+    ASSERT_TRUE(renderer);
+    renderer->beginFrame(0x000000);
+    renderer->pushClip({0, 0, 32, 64});
+    PaintQuad quad = quadAt(red.get(), 0, 0, 0, 0);
+    quad.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
+    renderer->draw(quad);
+    renderer->popClip();
+    renderer->endFrame();
+    EXPECT_EQ(pixelAt(*renderer, 28, 32), 0xFF0000u);
+    EXPECT_EQ(pixelAt(*renderer, 31, 32), 0xFF0000u);
+    EXPECT_EQ(pixelAt(*renderer, 32, 32), 0x000000u);
+    EXPECT_EQ(pixelAt(*renderer, 40, 32), 0x000000u);
+}
+
 TEST_F(SdlRendererTest, DisjointClipsDrawNothing) {
     ASSERT_TRUE(renderer);
     renderer->beginFrame(0x000000);
