@@ -230,38 +230,29 @@ TEST_F(SdlRendererTest, TurnedTintDoesNotLeak) {
 
 TEST_F(SdlRendererTest, ClipsCutAndNestedClipsIntersect) {
     ASSERT_TRUE(renderer);
-    renderer->beginFrame(0x000000);
-    renderer->pushClip({10, 0, 30, 64});   // x 10 .. 40
-    renderer->pushClip({0, 20, 25, 10});   // x 0 .. 25, y 20 .. 30: together x 10 .. 25
-    renderer->draw(quadAt(red.get(), 0, 0, 64, 64));
-    renderer->popClip();
-    renderer->draw(quadAt(white.get(), 0, 40, 64, 10));
-    renderer->popClip();
-    renderer->endFrame();
-    EXPECT_EQ(pixelAt(*renderer, 15, 25), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 24, 29), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 9, 25), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 25, 25), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 15, 19), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 15, 30), 0x000000u);
-    // Back in the outer clip only.
-    EXPECT_EQ(pixelAt(*renderer, 30, 45), 0xFFFFFFu);
-    EXPECT_EQ(pixelAt(*renderer, 45, 45), 0x000000u);
-}
-
-TEST_F(SdlRendererTest, ClipsCutTurnedPictures) {
-    ASSERT_TRUE(renderer);
-    renderer->beginFrame(0x000000);
-    renderer->pushClip({0, 0, 32, 64});
-    PaintQuad quad = quadAt(red.get(), 0, 0, 0, 0);
-    quad.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
-    renderer->draw(quad);
-    renderer->popClip();
-    renderer->endFrame();
-    EXPECT_EQ(pixelAt(*renderer, 28, 32), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 31, 32), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 32, 32), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 40, 32), 0x000000u);
+    // The red fill is an upright quad, then a turned one (a diamond larger than the frame).
+    const std::array<display::PaintVertex, 4> diamond{{{32, -40, 0, 0}, {104, 32, 1, 0}, {32, 104, 1, 1}, {-40, 32, 0, 1}}};
+    for (bool turned : {false, true}) {
+        renderer->beginFrame(0x000000);
+        renderer->pushClip({10, 0, 30, 64});  // x 10 .. 40
+        renderer->pushClip({0, 20, 25, 10});  // x 0 .. 25, y 20 .. 30: together x 10 .. 25
+        PaintQuad fill = quadAt(red.get(), 0, 0, 64, 64);
+        if (turned) fill.corners = diamond;
+        renderer->draw(fill);
+        renderer->popClip();
+        renderer->draw(quadAt(white.get(), 0, 40, 64, 10));
+        renderer->popClip();
+        renderer->endFrame();
+        EXPECT_EQ(pixelAt(*renderer, 15, 25), 0xFF0000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 24, 29), 0xFF0000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 9, 25), 0x000000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 25, 25), 0x000000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 15, 19), 0x000000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 15, 30), 0x000000u) << turned;
+        // Back in the outer clip only.
+        EXPECT_EQ(pixelAt(*renderer, 30, 45), 0xFFFFFFu) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 45, 45), 0x000000u) << turned;
+    }
 }
 
 TEST_F(SdlRendererTest, DisjointClipsDrawNothing) {
