@@ -12,11 +12,15 @@
 #include "utils/Debugger.hpp"
 #include "utils/Trace.hpp"
 
-// Stand-ins for the two managers, whose real classes arrive with the screen phase.
-class TKAssetsManager {};
-class TKSoundManager {};
-
 namespace {
+
+// A handle that stands for a manager without needing its class: it is only stored and
+// compared, never used.
+template <class Manager>
+std::shared_ptr<Manager> standIn() {
+    auto holder = std::make_shared<int>(0);
+    return std::shared_ptr<Manager>(holder, reinterpret_cast<Manager*>(holder.get()));
+}
 
 class CountingProxy : public GProxy {
 public:
@@ -94,15 +98,15 @@ TEST_F(Facade, EngineRegistryInitialisesOnlyWhatCanBe) {
 }
 
 TEST_F(Facade, ManagersAreInstalledOnce) {
-    auto assets = std::make_shared<TKAssetsManager>();
+    auto assets = standIn<TKAssetsManager>();
     KLG::initAssetsManager(assets);
-    KLG::initAssetsManager(std::make_shared<TKAssetsManager>());
+    KLG::initAssetsManager(standIn<TKAssetsManager>());
     EXPECT_EQ(KLG::assetMan(), assets);
     EXPECT_EQ(lines, (std::vector<std::string>{"Attention! AssetManager has been alredy registired"}));
 
-    auto sounds = std::make_shared<TKSoundManager>();
+    auto sounds = standIn<TKSoundManager>();
     KLG::initSoundManager(sounds);
-    KLG::initSoundManager(std::make_shared<TKSoundManager>());
+    KLG::initSoundManager(standIn<TKSoundManager>());
     EXPECT_EQ(KLG::soundMan(), sounds);
     EXPECT_EQ(lines.size(), 1u);  // a second sound manager writes nothing
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -85,7 +86,8 @@ protected:
 
     void SetUp() override {
         storage = fs::path(::testing::TempDir()) /
-                  ("qb-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("qb-save-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(storage);
         fs::create_directories(storage);
         GSegment::proxsies.clear();
@@ -327,4 +329,41 @@ TEST_F(SaveDatabase, MisShapedTreeKeepsItsValidPrefix) {
     EXPECT_EQ(tree[0]->parts[0]->score, 640);
     account->saveGame();
     EXPECT_EQ(keptCopies().size(), 1u);
+}
+
+namespace {
+
+bool containsRun(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& run) {
+    return std::search(bytes.begin(), bytes.end(), run.begin(), run.end()) != bytes.end();
+}
+
+}  // namespace
+
+TEST_F(SaveDatabase, ProgressIsWrittenWithTheStandardReferences) {
+    auto account = start();
+    map()->completePart(0, 0, 620);
+    map()->openNewPart(0, 1);
+    const auto bytes = account->encodeProgress();
+    EXPECT_TRUE(containsRun(bytes, {0x04, 0x84, 0x6c}));  // 620 as an AMF 3 integer
+    EXPECT_TRUE(containsRun(bytes, {0x0a, 0x09}));        // the second part by its traits reference
+}
+
+// Another writer may list the members in another order, write a score as a double, use an
+// array for a list and add members of its own: the records come out the same.
+TEST_F(SaveDatabase, StoredTreeFromAnotherWriterReads) {
+    start();
+    using namespace amf;
+    auto part = [](Value name, Value status, Value score) {
+        return Value(makeObject("UserLevelPartDataVO", {{"score", score}, {"extra", true}, {"status", status}, {"name", name}}));
+    };
+    auto parts = std::make_shared<Array>();
+    parts->dense = {part("partA1", "completed", 620.0), part("partA2", Null{}, 0)};
+    auto chapter = makeObject("UserLevelDataVO", {{"parts", Value(parts)}, {"name", "levelA"}, {"status", Null{}}});
+    auto root = makeObject("VisitedMapDataVO", {{"userMapLevelData", Value(makeObjectVector("*", {Value(chapter)}))}});
+    Sql(file()).setBlob(Encoder::encode(Value(root)));
+
+    start();
+    EXPECT_FALSE(logged("::[AccountProxy]- stored progress was damaged and has been repaired"));
+    EXPECT_EQ(*map()->getUserLevelPart("partA1"), (UserLevelPartDataVO{"partA1", "completed", 620}));
+    EXPECT_EQ(*map()->getUserLevelPart("partA2"), (UserLevelPartDataVO{"partA2", "", 0}));
 }

@@ -35,41 +35,6 @@ std::int64_t AccountProxy::systemClock() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void AccountProxy::registerClassAliases() {
-    using amf::FieldOption;
-    classes_.registerClass<UserLevelPartDataVO>("UserLevelPartDataVO", {
-        {"name", &UserLevelPartDataVO::name},
-        {"status", &UserLevelPartDataVO::status, FieldOption::EmptyAsNull},
-        {"score", &UserLevelPartDataVO::score},
-    });
-    classes_.registerClass<UserLevelDataVO>("UserLevelDataVO", {
-        {"name", &UserLevelDataVO::name},
-        {"status", &UserLevelDataVO::status, FieldOption::EmptyAsNull},
-        {"parts", &UserLevelDataVO::parts},
-    });
-    classes_.registerClass<VisitedMapDataVO>("VisitedMapDataVO", {
-        {"userMapLevelData", &VisitedMapDataVO::userMapLevelData},
-    });
-    classes_.registerClass<LevelPartDataVO>("LevelPartDataVO", {
-        {"name", &LevelPartDataVO::name},
-        {"title", &LevelPartDataVO::title},
-        {"goal", &LevelPartDataVO::goal},
-        {"x", &LevelPartDataVO::x},
-        {"y", &LevelPartDataVO::y},
-    });
-    classes_.registerClass<LevelDataVO>("LevelDataVO", {
-        {"name", &LevelDataVO::name},
-        {"title", &LevelDataVO::title},
-        {"lockPosX", &LevelDataVO::lockPosX},
-        {"lockPosY", &LevelDataVO::lockPosY},
-        {"parts", &LevelDataVO::parts},
-    });
-    classes_.registerClass<MapDataVO>("MapDataVO", {
-        {"gameMapLevelData", &MapDataVO::gameMapLevelData},
-        {"visitedMapData", &MapDataVO::visitedMapData},
-    });
-}
-
 bool AccountProxy::runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
                               std::vector<SqlConnection::Row>* rows) {
     currentCommad = command;
@@ -77,7 +42,6 @@ bool AccountProxy::runCommand(const std::string& command, const std::vector<SqlC
 }
 
 void AccountProxy::initialize() {
-    registerClassAliases();
     if (connection_.open(storageDirectory_ / DATABASE_FILE)) {
         std::vector<SqlConnection::Row> rows;
         const bool ready = connection_.run(DBCommands::JOURNAL_MODE, {}, &rows) &&
@@ -120,11 +84,12 @@ void AccountProxy::restore(const SqlConnection::Row& row) {
     auto blob = row.find("mapdata");
     if (blob != row.end()) {
         if (const auto* bytes = std::get_if<SqlConnection::Blob>(&blob->second)) {
-            try {
-                tree = classes_.decode<VisitedMapDataVO>(*bytes);
+            std::string error;
+            if (auto decoded = codec_.decode(*bytes, &error)) {
+                tree = std::move(*decoded);
                 readable = true;
-            } catch (const std::exception& error) {
-                console(std::string("stored progress cannot be read: ") + error.what(), *this);
+            } else {
+                console("stored progress cannot be read: " + error, *this);
             }
         }
     }
@@ -145,7 +110,7 @@ void AccountProxy::restore(const SqlConnection::Row& row) {
 }
 
 std::vector<std::uint8_t> AccountProxy::encodeProgress() const {
-    return classes_.encode(mapProxy_->data().visitedMapData);
+    return codec_.encode(mapProxy_->data().visitedMapData);
 }
 
 std::vector<SqlConnection::Parameter> AccountProxy::rowParameters() const {

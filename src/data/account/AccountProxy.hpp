@@ -9,7 +9,7 @@
 #include "core/data/GProxy.hpp"
 #include "data/account/AccountDataVO.hpp"
 #include "data/account/SqlConnection.hpp"
-#include "platform/amf/ClassRegistry.hpp"
+#include "data/account/ProgressCodec.hpp"
 
 class MapProxy;
 
@@ -47,7 +47,6 @@ public:
     static std::int64_t systemClock();
 
 private:
-    void registerClassAliases();
     bool runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
                     std::vector<SqlConnection::Row>* rows = nullptr);
     void firstRun();
@@ -60,7 +59,7 @@ private:
     Clock clock_;
     AccountDataVO data_;
     std::shared_ptr<MapProxy> mapProxy_;
-    amf::ClassRegistry classes_;
+    ProgressCodec codec_;
     SqlConnection connection_;
     std::function<void()> callBack_;
     // The stored progress had to be repaired: the file is copied aside before it is overwritten.
