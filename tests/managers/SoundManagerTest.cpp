@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/data/GameSoundsGroup.hpp"
 #include "platform/media/audio/SoundChannel.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tarnkit/utilities/Math2.hpp"
@@ -341,6 +342,34 @@ TEST_F(SoundManagerTest, MutesMusicAndAllSound) {
     EXPECT_LT(heard(), full / 1000) << "nothing is heard while all sound is muted";
     manager->soundMute(false);
     EXPECT_GT(heard(), full / 2) << "the tap started while muted is heard again";
+}
+
+// A sound group reaches the manager by kind: a path listed twice is registered once, an
+// item of another kind is skipped, and removal passes every item, harmlessly.
+TEST_F(SoundManagerTest, GroupsRegisterByKind) {
+    GameSoundsGroup chapter;
+    chapter.sounds = {GameSoundItemVO(FX, "soundfx"),           GameSoundItemVO(AMBIENCE, "soundambience"),
+                      GameSoundItemVO(FX, "soundfx"),           GameSoundItemVO(MUSIC, "soundmusic"),
+                      GameSoundItemVO(SHORT_FX, ""),            GameSoundItemVO(TAB, "soundinterface")};
+    chapter.registerWith(*manager);
+    rig.frame();
+    const auto& cache = manager->soundCacheData();
+    EXPECT_EQ(cache.fxSounds.size(), 1u);
+    EXPECT_EQ(cache.ambianceSounds.size(), 1u);
+    EXPECT_EQ(cache.musicSounds.size(), 1u);
+    EXPECT_TRUE(cache.soundInterface.empty());
+    EXPECT_EQ(log.count("SoundManager Warning! " + FX + " sound has been already registered"), 1);
+    manager->playFx(SHORT_FX);
+    EXPECT_TRUE(log.has(noSound(SHORT_FX)));
+
+    manager->playAmbience(AMBIENCE, true);
+    chapter.removeFrom(*manager);
+    EXPECT_TRUE(cache.fxSounds.empty());
+    EXPECT_TRUE(cache.ambianceSounds.empty());
+    EXPECT_TRUE(cache.musicSounds.empty());
+    EXPECT_TRUE(playing().empty());
+    rig.frames(2);
+    EXPECT_EQ(rig.engine->playingChannels(), 0u);
 }
 
 }  // namespace
