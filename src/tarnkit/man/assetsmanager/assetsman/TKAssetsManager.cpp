@@ -84,7 +84,7 @@ void TKAssetsManager::onLoaderFailed(const std::shared_ptr<ResourceGroupLoader>&
                                      const AssetLoadErrorVO& failure) {
     forget(loader);
     loader->dispose();
-    loadErrors_.raise(failure);
+    loadErrors_.dispatch(failure);
 }
 
 void TKAssetsManager::forget(const std::shared_ptr<ResourceGroupLoader>& loader) {

@@ -8,7 +8,7 @@
 
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "platform/media/audio/ListenerList.hpp"
+#include "platform/host/ListenerList.hpp"
 #include "runtime/man/CallBackParamVO.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/AssetLoadErrorVO.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/AssetsCacheDATA.hpp"
@@ -76,5 +76,5 @@ private:
     host::FrameQueue& frames_;
     AssetsCacheDATA cacheData_;
     std::vector<std::shared_ptr<ResourceGroupLoader>> loaders_;  // groups still loading
-    media::ListenerList<const AssetLoadErrorVO&> loadErrors_;
+    host::ListenerList<const AssetLoadErrorVO&> loadErrors_;
 };
