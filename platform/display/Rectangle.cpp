@@ -5,7 +5,8 @@
 namespace display {
 
 bool Rectangle::intersects(const Rectangle& o) const {
-    return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+    // The shared width and height must both be positive (a box of zero width shares none).
+    return std::min(right(), o.right()) > std::max(x, o.x) && std::min(bottom(), o.bottom()) > std::max(y, o.y);
 }
 
 Rectangle Rectangle::intersection(const Rectangle& o) const {
