@@ -219,7 +219,7 @@ double timeMs(Draw&& draw) {
 
 int main(int argc, char** argv) {
     int frames = 60;
-    bool copyEx = false;
+    bool copyEx = true;  // the stricter baseline: SDL's fastest way to draw a turned sprite
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--plain" && i + 1 < argc) {
             copyEx = std::string(argv[++i]) == "copyex";
         } else {
-            std::fprintf(stderr, "usage: bench_frame [--frames N] [--plain geometry|copyex]\n");
+            std::fprintf(stderr, "usage: bench_frame [--frames N] [--plain copyex|geometry]\n");
             return 2;
         }
     }

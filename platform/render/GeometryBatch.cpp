@@ -2,6 +2,11 @@
 
 namespace render {
 
+GeometryBatch::GeometryBatch() {
+    vertices_.reserve(initialQuads * 4);
+    indices_.reserve(initialQuads * 6);
+}
+
 void GeometryBatch::add(const display::PaintQuad& quad, SDL_Color colour) {
     for (const display::PaintVertex& corner : quad.corners) {
         vertices_.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, colour, SDL_FPoint{corner.u, corner.v}});

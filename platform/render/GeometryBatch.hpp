@@ -11,6 +11,10 @@ namespace render {
 // their memory from frame to frame, so a steady frame allocates nothing.
 class GeometryBatch {
 public:
+    // Room for a busy screen from the start; more is added once and kept.
+    static constexpr std::size_t initialQuads = 512;
+    GeometryBatch();
+
     void add(const display::PaintQuad& quad, SDL_Color colour);
     bool empty() const { return vertices_.empty(); }
 

@@ -1,5 +1,7 @@
 #include "platform/render/SdlRenderer.hpp"
 
+#include "platform/render/TurnedRect.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -127,6 +129,12 @@ void SdlRenderer::draw(const display::PaintQuad& quad) {
     if (quad.bitmap) {
         texture = textureFor(quad);
         if (!texture) return;
+        if (!accelerated_) {
+            if (auto turned = TurnedRect::of(quad, quad.bitmap->width, quad.bitmap->height)) {
+                drawTurned(*turned, texture, quad);
+                return;
+            }
+        }
     }
     if (texture != batchTexture_ || quad.blend != batchBlend_) {
         flush();
@@ -134,6 +142,19 @@ void SdlRenderer::draw(const display::PaintQuad& quad) {
         batchBlend_ = quad.blend;
     }
     batch_.add(quad, vertexColour(quad));
+}
+
+void SdlRenderer::drawTurned(const TurnedRect& turned, SDL_Texture* texture, const display::PaintQuad& quad) {
+    flush();
+    const SDL_Color colour = vertexColour(quad);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+    SDL_RenderCopyExF(renderer_, texture, &turned.source, &turned.target, turned.degrees, nullptr, turned.flip);
+    // Geometry takes its colour from the vertices; leave the picture unmodulated.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++batches_;
 }
 
 void SdlRenderer::flush() {

@@ -12,11 +12,15 @@
 
 namespace render {
 
+struct TurnedRect;
+
 // Draws the display tree's quads through SDL_Renderer. Consecutive quads with the same
 // picture, blend mode, clip and saturation go into one SDL_RenderGeometry call, so an
 // atlas-drawn screen costs a handful of draw calls. GPU copies of bitmaps are made on
 // first draw and can be dropped at any time (a lost graphics context, a released
-// bitmap): the next draw uploads them again from the bitmap.
+// bitmap): the next draw uploads them again from the bitmap. On the software renderer a
+// turned picture is drawn on its own with SDL_RenderCopyEx, which SDL blits much faster
+// than blended triangles (see TurnedRect); upright pictures still go in batches.
 class SdlRenderer final : public display::Painter {
 public:
     // Accelerated when the machine has a GPU, SDL's software renderer otherwise.
@@ -64,6 +68,7 @@ private:
     void flush();
     void applyClip();
     SDL_Texture* textureFor(const display::PaintQuad& quad);
+    void drawTurned(const TurnedRect& turned, SDL_Texture* texture, const display::PaintQuad& quad);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // the off-screen picture, or null on a window

@@ -36,7 +36,7 @@ void desaturate(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& 
 }  // namespace
 
 int TextureCache::levelOf(float saturation) {
-    return int(std::clamp(std::lround(saturation * 255.0f), 0L, long(plainLevel)));
+    return int(std::clamp(std::lround(double(saturation) * plainLevel), 0L, long(plainLevel)));
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, SDL_ScaleMode scaling)
@@ -64,7 +64,7 @@ SDL_Texture* TextureCache::upload(const display::Bitmap& bitmap, int level) {
     }
     const std::uint8_t* source = bitmap.pixels.data();
     if (level != plainLevel) {
-        desaturate(bitmap.pixels, scratch_, float(level) / 255.0f);
+        desaturate(bitmap.pixels, scratch_, float(level) / float(plainLevel));
         source = scratch_.data();
     }
     const int pitch = bitmap.width * 4;

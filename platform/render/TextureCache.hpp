@@ -16,8 +16,9 @@ namespace render {
 // a released asset group are handled.
 class TextureCache {
 public:
-    // Saturation is held in 1/255 steps; `plainLevel` is the picture as drawn.
-    static constexpr int plainLevel = 255;
+    // Saturation is held in 1/4096 steps, finer than a colour channel can show;
+    // `plainLevel` is the picture as drawn.
+    static constexpr int plainLevel = 4096;
     static int levelOf(float saturation);
 
     // `scaling` is how copies are sampled when drawn larger or smaller than they are.

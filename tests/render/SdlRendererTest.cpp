@@ -1,8 +1,10 @@
 #include "platform/render/SdlRenderer.hpp"
+#include "tests/render/FramePixels.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,13 +36,7 @@ PaintQuad quadAt(const Bitmap* bitmap, float x, float y, float w, float h) {
     return quad;
 }
 
-// 0xRRGGBB of one pixel of the frame drawn so far.
-std::uint32_t pixelAt(render::SdlRenderer& renderer, int x, int y) {
-    SDL_Rect one{x, y, 1, 1};
-    std::uint8_t rgb[3] = {};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer.sdl(), &one, SDL_PIXELFORMAT_RGB24, rgb, 3), 0) << SDL_GetError();
-    return std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
-}
+using render::testing::pixelAt;
 
 void expectColourNear(std::uint32_t actual, std::uint32_t expected, int tolerance, const char* what) {
     for (int shift : {16, 8, 0}) {
@@ -130,6 +126,8 @@ TEST_F(SdlRendererTest, QuadsLandWhereAndHowTheyShould) {
         {"add sums", 0xFFFFFF, 1.0f, 1.0f, BlendMode::Add, red.get(), 0xFF00FF},
         {"solid quad in its colour", 0xFFFF00, 1.0f, 1.0f, BlendMode::Normal, nullptr, 0xFFFF00},
     };
+    // Each case upright (box 10..30) and turned (a diamond about (45, 45)).
+    const std::array<display::PaintVertex, 4> diamond{{{45, 35, 0, 0}, {55, 45, 1, 0}, {45, 55, 1, 1}, {35, 45, 0, 1}}};
     for (const Case& c : cases) {
         renderer->beginFrame(blue);
         PaintQuad quad = quadAt(c.bitmap, 10, 10, 20, 20);
@@ -138,6 +136,8 @@ TEST_F(SdlRendererTest, QuadsLandWhereAndHowTheyShould) {
         quad.saturation = c.saturation;
         quad.blend = c.blend;
         renderer->draw(quad);
+        quad.corners = diamond;
+        renderer->draw(quad);
         renderer->endFrame();
         expectColourNear(pixelAt(*renderer, 20, 20), c.inside, 2, c.name);
         expectColourNear(pixelAt(*renderer, 10, 10), c.inside, 2, c.name);
@@ -145,20 +145,87 @@ TEST_F(SdlRendererTest, QuadsLandWhereAndHowTheyShould) {
         EXPECT_EQ(pixelAt(*renderer, 9, 20), blue) << c.name;
         EXPECT_EQ(pixelAt(*renderer, 30, 20), blue) << c.name;
         EXPECT_EQ(pixelAt(*renderer, 20, 30), blue) << c.name;
+        expectColourNear(pixelAt(*renderer, 45, 45), c.inside, 2, c.name);
+        expectColourNear(pixelAt(*renderer, 45, 38), c.inside, 2, c.name);
+        EXPECT_EQ(pixelAt(*renderer, 38, 38), blue) << c.name;  // in the diamond's box, outside it
     }
 }
 
-TEST_F(SdlRendererTest, RotatedQuadCoversItsDiamond) {
+// Turned, mirrored and flipped pictures keep their corners where the quad puts them
+// (on the software renderer these go through SDL_RenderCopyEx, skewed ones through
+// triangles).
+TEST_F(SdlRendererTest, PictureCornersFollowTheQuad) {
+    ASSERT_TRUE(renderer);
+    // Quadrants: red top left, green top right, blue bottom left, white bottom right.
+    auto quarters = std::make_shared<Bitmap>(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t rgb = y < 8 ? (x < 8 ? 0xFF0000 : 0x00FF00) : (x < 8 ? 0x0000FF : 0xFFFFFF);
+            std::uint8_t* p = &quarters->pixels[std::size_t(y * 16 + x) * 4];
+            p[0] = std::uint8_t(rgb >> 16), p[1] = std::uint8_t(rgb >> 8), p[2] = std::uint8_t(rgb), p[3] = 255;
+        }
+    }
+    using Corners = std::array<display::PaintVertex, 4>;
+    struct Case {
+        const char* name;
+        Corners corners;
+        std::uint32_t topLeft, topRight, bottomLeft, bottomRight;  // screen quadrants
+        int leftX = 24, rightX = 40;
+    } cases[] = {
+        {"upright", {{{16, 16, 0, 0}, {48, 16, 1, 0}, {48, 48, 1, 1}, {16, 48, 0, 1}}},
+         0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF},
+        {"turned a quarter clockwise", {{{48, 16, 0, 0}, {48, 48, 1, 0}, {16, 48, 1, 1}, {16, 16, 0, 1}}},
+         0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00},
+        {"half turn", {{{48, 48, 0, 0}, {16, 48, 1, 0}, {16, 16, 1, 1}, {48, 16, 0, 1}}},
+         0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000},
+        {"mirrored left to right", {{{48, 16, 0, 0}, {16, 16, 1, 0}, {16, 48, 1, 1}, {48, 48, 0, 1}}},
+         0x00FF00, 0xFF0000, 0xFFFFFF, 0x0000FF},
+        {"mirrored top to bottom", {{{16, 48, 0, 0}, {48, 48, 1, 0}, {48, 16, 1, 1}, {16, 16, 0, 1}}},
+         0x0000FF, 0xFFFFFF, 0xFF0000, 0x00FF00},
+        {"texture flipped", {{{16, 16, 1, 0}, {48, 16, 0, 0}, {48, 48, 0, 1}, {16, 48, 1, 1}}},
+         0x00FF00, 0xFF0000, 0xFFFFFF, 0x0000FF},
+        {"turned and mirrored", {{{48, 48, 0, 0}, {48, 16, 1, 0}, {16, 16, 1, 1}, {16, 48, 0, 1}}},
+         0xFFFFFF, 0x00FF00, 0x0000FF, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        renderer->beginFrame(0x000000);
+        PaintQuad quad;
+        quad.bitmap = quarters.get();
+        quad.corners = c.corners;
+        renderer->draw(quad);
+        renderer->endFrame();
+        EXPECT_EQ(pixelAt(*renderer, c.leftX, 24), c.topLeft) << c.name;
+        EXPECT_EQ(pixelAt(*renderer, c.rightX, 24), c.topRight) << c.name;
+        EXPECT_EQ(pixelAt(*renderer, c.leftX, 40), c.bottomLeft) << c.name;
+        EXPECT_EQ(pixelAt(*renderer, c.rightX, 40), c.bottomRight) << c.name;
+        EXPECT_EQ(pixelAt(*renderer, 12, 32), 0x000000u) << c.name;
+        EXPECT_EQ(pixelAt(*renderer, 52, 32), 0x000000u) << c.name;
+    }
+
+    // A skewed quad (not a rectangle) is drawn as triangles, corners still in place.
+    renderer->beginFrame(0x000000);
+    PaintQuad skewed;
+    skewed.bitmap = quarters.get();
+    skewed.corners = {{{16, 16, 0, 0}, {48, 16, 1, 0}, {56, 48, 1, 1}, {24, 48, 0, 1}}};
+    renderer->draw(skewed);
+    renderer->endFrame();
+    EXPECT_EQ(pixelAt(*renderer, 26, 24), 0xFF0000u);
+    EXPECT_EQ(pixelAt(*renderer, 42, 24), 0x00FF00u);
+    EXPECT_EQ(pixelAt(*renderer, 30, 40), 0x0000FFu);
+    EXPECT_EQ(pixelAt(*renderer, 46, 40), 0xFFFFFFu);
+}
+
+// A turned picture's tint stays with it: an upright draw after it is not tinted.
+TEST_F(SdlRendererTest, TurnedTintDoesNotLeak) {
     ASSERT_TRUE(renderer);
     renderer->beginFrame(0x000000);
-    PaintQuad quad = quadAt(red.get(), 0, 0, 0, 0);
-    quad.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
-    renderer->draw(quad);
+    PaintQuad turned = quadAt(white.get(), 0, 0, 0, 0);
+    turned.corners = {{{32, 12, 0, 0}, {52, 32, 1, 0}, {32, 52, 1, 1}, {12, 32, 0, 1}}};
+    turned.color = 0x00FF00;
+    renderer->draw(turned);
+    renderer->draw(quadAt(white.get(), 0, 0, 8, 8));
     renderer->endFrame();
-    EXPECT_EQ(pixelAt(*renderer, 32, 32), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 32, 15), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 15, 15), 0x000000u);  // outside the diamond, inside its box
-    EXPECT_EQ(pixelAt(*renderer, 48, 48), 0x000000u);
+    EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
 }
 
 TEST_F(SdlRendererTest, ClipsCutAndNestedClipsIntersect) {
