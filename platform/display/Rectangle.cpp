@@ -30,4 +30,14 @@ Rectangle Rectangle::unionWith(const Rectangle& o) const {
     return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
 }
 
+Rectangle Rectangle::fittedInto(const Rectangle& into) const {
+    const double cx = into.x + into.width / 2;
+    const double cy = into.y + into.height / 2;
+    if (isEmpty()) return {cx, cy, 0, 0};
+    const double scale = std::min(into.width / width, into.height / height);
+    const double w = width * scale;
+    const double h = height * scale;
+    return {cx - w / 2, cy - h / 2, w, h};
+}
+
 }  // namespace display

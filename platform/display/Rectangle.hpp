@@ -26,6 +26,9 @@ struct Rectangle {
     bool containsRect(const Rectangle& other) const;
     // The smallest box holding both; zero-size boxes count with their position.
     Rectangle unionWith(const Rectangle& other) const;
+    // The largest box of this box's proportions that fits inside `into`, centred in it
+    // (scaled up or down). A box with no area gives a zero box at into's centre.
+    Rectangle fittedInto(const Rectangle& into) const;
 
     friend bool operator==(const Rectangle&, const Rectangle&) = default;
 };

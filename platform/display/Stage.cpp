@@ -57,7 +57,7 @@ void Stage::processTouch(int pointerId, TouchPhase phase, double x, double y) {
     } else {
         auto found = touches_.find(pointerId);
         if (found == touches_.end()) return;
-        target = found->second.target;
+        target = found->second.target.lock();
         previousX = found->second.x;
         previousY = found->second.y;
         if (phase == TouchPhase::Ended) {
@@ -66,6 +66,7 @@ void Stage::processTouch(int pointerId, TouchPhase phase, double x, double y) {
             found->second.x = x;
             found->second.y = y;
         }
+        if (!target) return;
     }
     Touch touch;
     touch.id = pointerId;

@@ -32,8 +32,8 @@ public:
 
     // A pointer event in screen pixels. "began" finds the target (the topmost visible,
     // touchable object under the point, else the stage itself); "moved" and "ended" go
-    // to that same target until the pointer's "ended". Moves and ends of a pointer that
-    // never began are ignored.
+    // to that same target until the pointer's "ended" (while something still holds it).
+    // Moves and ends of a pointer that never began are ignored.
     void processTouch(int pointerId, TouchPhase phase, double x, double y);
 
     // Draws the tree in draw order onto the painter.
@@ -43,7 +43,9 @@ public:
 
 private:
     struct ActiveTouch {
-        std::shared_ptr<DisplayObject> target;
+        // Weak: the stage may be the target itself, and a target let go by everyone
+        // else has nobody left to tell.
+        std::weak_ptr<DisplayObject> target;
         double x;
         double y;
     };

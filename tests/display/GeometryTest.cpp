@@ -53,6 +53,14 @@ TEST(Rectangle, ContainsRectAndUnion) {
     EXPECT_EQ((Rectangle{0, 0, 10, 10}.intersection({10, 0, 10, 10})), (Rectangle{}));
 }
 
+TEST(Rectangle, FittedIntoKeepsProportionsAndCentres) {
+    // A tutorial picture into (W - 100) x (H - 100) of a 1136 x 768 screen, offset by 50.
+    EXPECT_EQ((Rectangle{0, 0, 800, 400}.fittedInto({50, 50, 1036, 668})), (Rectangle{50, 125, 1036, 518}));
+    EXPECT_EQ((Rectangle{0, 0, 100, 200}.fittedInto({0, 0, 400, 200})), (Rectangle{150, 0, 100, 200}));
+    EXPECT_EQ((Rectangle{0, 0, 10, 10}.fittedInto({0, 0, 40, 80})), (Rectangle{0, 20, 40, 40}));
+    EXPECT_EQ((Rectangle{0, 0, 0, 10}.fittedInto({0, 0, 40, 80})), (Rectangle{20, 40, 0, 0}));
+}
+
 TEST(Matrix, ThenAndInverseRoundTrip) {
     Matrix rotate{std::cos(0.5), std::sin(0.5), -std::sin(0.5), std::cos(0.5), 0, 0};
     Matrix move{2, 0, 0, 3, 10, -4};

@@ -1,0 +1,158 @@
+#include "tools/assetgen/Generator.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "tools/assetgen/Atlas.hpp"
+#include "tools/assetgen/BitmapFont.hpp"
+#include "tools/assetgen/Catalogue.hpp"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+namespace {
+std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::vector<std::uint8_t> render(const SingleFile& f) {
+    Canvas c(f.picture.width, f.picture.height);
+    f.picture.paint(c);
+    return f.jpeg ? c.jpeg(90) : c.png();
+}
+}  // namespace
+
+void Generator::runParallel(const std::vector<std::function<void()>>& jobs) {
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+    std::atomic<std::size_t> next{0};
+    std::mutex failMutex;
+    std::exception_ptr failure;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < workers; ++t)
+        threads.emplace_back([&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                try {
+                    jobs[i]();
+                } catch (...) {
+                    std::lock_guard lock(failMutex);
+                    if (!failure) failure = std::current_exception();
+                }
+            }
+        });
+    for (auto& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Generator::writeTree(const fs::path& root) const {
+    std::vector<std::function<void()>> jobs;
+    for (auto& a : Catalogue::atlases())
+        jobs.push_back([a, root] {
+            const Atlas atlas(fs::path(a.picturePath).filename().string(), a.pictures);
+            writeBytes(root / a.picturePath, atlas.pagePng());
+            if (!a.descriptorPath.empty()) writeBytes(root / a.descriptorPath, bytesOf(atlas.descriptor()));
+        });
+    for (auto& s : Catalogue::singles()) jobs.push_back([s, root] { writeBytes(root / s.path, render(s)); });
+    runParallel(jobs);
+}
+
+void Generator::writeSheets(const fs::path& dir) const {
+    std::vector<std::function<void()>> jobs;
+    for (auto& a : Catalogue::atlases())
+        jobs.push_back([a, dir] {
+            const Atlas atlas(fs::path(a.picturePath).filename().string(), a.pictures);
+            writeBytes(dir / (fs::path(a.picturePath).stem().string() + ".png"), atlas.contactSheetPng());
+        });
+    // The single pictures share one sheet, each drawn at its size and shown scaled down.
+    jobs.push_back([dir] {
+        std::vector<SingleFile> files = Catalogue::singles();
+        for (auto& s : Catalogue::builtinPictures()) files.push_back(s);
+        std::vector<Picture> pictures;
+        for (auto& s : files) {
+            const double k = std::min(1.0, 360.0 / std::max(s.picture.width, s.picture.height));
+            const int w = std::max(1, int(s.picture.width * k)), h = std::max(1, int(s.picture.height * k));
+            pictures.push_back({s.path, w, h, [s, k](const Canvas& c) {
+                                    Canvas full(s.picture.width, s.picture.height);
+                                    s.picture.paint(full);
+                                    cairo_scale(c.cr(), k, k);
+                                    c.paint(full, 0, 0);
+                                }});
+        }
+        writeBytes(dir / "single-pictures.png", Atlas("sheet", pictures).contactSheetPng());
+    });
+    runParallel(jobs);
+}
+
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Generator::builtinItems() const {
+    std::map<std::string, std::vector<std::uint8_t>> items;
+    std::mutex m;
+    std::vector<std::function<void()>> jobs;
+    for (auto& s : Catalogue::builtinPictures())
+        jobs.push_back([s, &items, &m] {
+            auto bytes = render(s);
+            std::lock_guard lock(m);
+            items[s.path] = std::move(bytes);
+        });
+    for (auto& f : Catalogue::fonts())
+        jobs.push_back([f, &items, &m] {
+            const BitmapFontFiles files = BitmapFont(f.faceName, f.family, Catalogue::kFontSize, f.stem + ".png").render();
+            std::lock_guard lock(m);
+            items["fonts/" + f.stem + ".fnt"] = bytesOf(files.descriptor);
+            items["fonts/" + f.stem + ".png"] = files.page;
+        });
+    runParallel(jobs);
+    return {items.begin(), items.end()};
+}
+
+void Generator::writeBuiltinSource(const fs::path& file) const {
+    const auto items = builtinItems();
+    std::string src =
+        "// Generated by tools/assetgen: the pictures and fonts built into the program.\n"
+        "#include \"builtin/Builtin.hpp\"\n\n#include <array>\n#include <utility>\n\nnamespace builtin {\nnamespace {\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        src += "constexpr char item" + std::to_string(i) + "[] =\n\"";
+        std::size_t col = 0;
+        for (std::uint8_t b : items[i].second) {
+            static const char* digits = "01234567";
+            src += '\\';
+            src += digits[(b >> 6) & 7];
+            src += digits[(b >> 3) & 7];
+            src += digits[b & 7];
+            if (++col == 40) {
+                src += "\"\n\"";
+                col = 0;
+            }
+        }
+        src += "\";\n";
+    }
+    src += "struct Item {\n    std::string_view name;\n    const char* bytes;\n    std::size_t size;\n};\n";
+    src += "constexpr std::array<Item, " + std::to_string(items.size()) + "> kItems{{\n";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        src += "    {\"" + items[i].first + "\", item" + std::to_string(i) + ", " + std::to_string(items[i].second.size()) +
+               "},\n";
+    src += "}};\n}  // namespace\n\n"
+           "std::optional<std::span<const std::uint8_t>> find(std::string_view name) {\n"
+           "    for (const Item& item : kItems)\n"
+           "        if (item.name == name)\n"
+           "            return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(item.bytes), item.size);\n"
+           "    return std::nullopt;\n}\n\n"
+           "std::vector<std::string_view> names() {\n"
+           "    std::vector<std::string_view> out;\n"
+           "    for (const Item& item : kItems) out.push_back(item.name);\n"
+           "    return out;\n}\n\n}  // namespace builtin\n";
+    writeBytes(file, bytesOf(src));
+}
+
+}  // namespace assetgen
