@@ -118,12 +118,14 @@ template <class T>
 template <class M>
 ClassRegistry::Field<T>::Field(std::string memberName, M T::*member, FieldOption option)
     : name(std::move(memberName)) {
-    get = [member, option](const T& record, const ClassRegistry& classes) {
-        if constexpr (std::is_same_v<M, std::string>) {
+    if constexpr (std::is_same_v<M, std::string>) {
+        get = [member, option](const T& record, const ClassRegistry& classes) {
             if (option == FieldOption::EmptyAsNull && (record.*member).empty()) return Value(Null{});
-        }
-        return Convert<M>::to(record.*member, classes);
-    };
+            return Convert<M>::to(record.*member, classes);
+        };
+    } else {
+        get = [member](const T& record, const ClassRegistry& classes) { return Convert<M>::to(record.*member, classes); };
+    }
     set = [member](T& record, const Value& value, const ClassRegistry& classes) {
         if (value.isNull() || value.isUndefined()) return;  // keeps the record's default
         Convert<M>::from(value, record.*member, classes);

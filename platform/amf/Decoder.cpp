@@ -111,13 +111,13 @@ void Decoder::addWeight(std::uint64_t& total, std::uint64_t weight) {
 Decoder::Read Decoder::readObject() {
     Read read;
     std::uint32_t header;
+    std::size_t traitsStart = pos_;
     if (readReference(read, header)) return read;
     auto nesting = deeper();
     auto object = std::make_shared<Object>();
     std::size_t index = enter(object);
 
     const Traits* traits;
-    std::size_t traitsStart = pos_ - 1;
     if ((header & 1) == 0) {  // traits reference
         std::uint32_t traitsIndex = header >> 1;
         if (traitsIndex >= traits_.size()) {

@@ -8,9 +8,11 @@
 // node twice writes a reference the second time, and a decoded reference gives back the
 // node it points to.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -90,8 +92,9 @@ public:
     Value(Null) : storage_(Null{}) {}
     Value(std::nullptr_t) : storage_(Null{}) {}
     Value(bool b) : storage_(b) {}
-    Value(int i) : storage_(std::int64_t{i}) {}
-    Value(std::int64_t i) : storage_(i) {}
+    template <std::integral I>
+        requires(!std::is_same_v<I, bool>)
+    Value(I i) : storage_(static_cast<std::int64_t>(i)) {}
     Value(double d) : storage_(d) {}
     Value(std::string s) : storage_(std::move(s)) {}
     Value(const char* s) : storage_(std::string(s)) {}

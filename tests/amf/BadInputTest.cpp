@@ -49,6 +49,7 @@ TEST(AmfBadInput, EachFaultHasItsError) {
         {"string reference out of range", "06 02", "string reference 1 out of range (table holds 0)", 1},
         {"object reference out of range", "0a 00", "object reference 0 out of range", 1},
         {"traits reference out of range", "0a 05", "traits reference 1 out of range", 1},
+        {"traits reference out of range, two-byte header", "0a 81 01", "traits reference 32 out of range", 1},
         {"reference to the array still being read", "09 03 01 09 00", "still being read", 4},
         {"externalizable traits", "0a 07 03 41", "externalizable traits (class 'A')", 1},
         {"unknown marker", "12", "unknown marker 0x12", 0},

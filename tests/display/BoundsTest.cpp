@@ -185,3 +185,14 @@ TEST(Alpha, IsKeptBetweenZeroAndOne) {
     quad.setAlpha(1.5);
     EXPECT_EQ(quad.alpha(), 1);
 }
+
+TEST(Image, SwappingTheTextureTakesTheNewTexturesSizeAndKeepsTheScale) {
+    auto tongue = std::make_shared<Image>(pictureTexture(40, 8, "frogTangue"));
+    tongue->setScaleX(2.5);
+    tongue->setTexture(pictureTexture(20, 10, "frogTangueGreen"));
+    EXPECT_DOUBLE_EQ(tongue->scaleX(), 2.5);
+    EXPECT_DOUBLE_EQ(tongue->width(), 50);
+    EXPECT_DOUBLE_EQ(tongue->height(), 10);
+    tongue->setTexture(nullptr);
+    EXPECT_DOUBLE_EQ(tongue->width(), 0);
+}

@@ -219,3 +219,16 @@ TEST(Button, HandlerMayDisposeThePanelHoldingTheButton) {
     EXPECT_EQ(stageHeard, 1);
     EXPECT_EQ(p.stage->numChildren(), 0);
 }
+
+TEST(Touch, EachPointerKeepsItsOwnTarget) {
+    Scene s;
+    s.label->setTouchable(false);
+    TouchLog log;
+    log.listen(*s.layer);
+    s.stage->processTouch(1, TouchPhase::Began, 120, 120);  // the frog
+    s.stage->processTouch(2, TouchPhase::Began, 300, 250);  // the background
+    s.stage->processTouch(1, TouchPhase::Ended, 300, 250);
+    s.stage->processTouch(2, TouchPhase::Ended, 120, 120);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"layer:began:frog", "layer:began:background", "layer:ended:frog",
+                                                   "layer:ended:background"}));
+}
