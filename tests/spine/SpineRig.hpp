@@ -52,6 +52,13 @@ public:
     TestMenuScreen* menuScreen() const;
     TestClassicScreen* storyScreen() const;
 
+    // Runs a platform's frames until `done` holds (false if it never did within `limit`).
+    template <class Rig>
+    static bool waitFor(Rig& rig, const std::function<bool()>& done, int limit = 120) {
+        for (int i = 0; i < limit && !done(); ++i) rig.frame();
+        return done();
+    }
+
     // Shows a menu screen through the engine and waits until it is swapped in.
     void showMenu(const std::string& state);
     // Opens a part and waits until its play screen is shown.
