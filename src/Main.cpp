@@ -7,17 +7,17 @@
 #include "application/ApplicationStartup.hpp"
 #include "assets/EmbededAssets.hpp"
 #include "console.hpp"
-#include "core/display/BuiltinTexture.hpp"
 #include "core/controller/GFiniteStateMachine.hpp"
 #include "core/data/GProxy.hpp"
+#include "core/display/BuiltinTexture.hpp"
 #include "platform/display/Stage.hpp"
-#include "runtime/man/api/ApiManager.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "platform/host/Platform.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "runtime/eng/states/GameStates.hpp"
+#include "runtime/man/api/ApiManager.hpp"
 #include "sendState.hpp"
 #include "sys/Config.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tarnkit/utilities/RandomGenerator.hpp"
 #include "utils/Trace.hpp"
@@ -41,6 +41,8 @@ void Main::shutdown() {
         platform_.host.removeEventListener(*id);
         *id = 0;
     }
+    platform_.host.removeKeyDownListener(keyDownListener_);
+    keyDownListener_ = 0;
     failureTimer_.reset();
     if (const auto& root = startup_->root()) root->removeFromParent(true);
     startup_.reset();
@@ -62,6 +64,7 @@ void Main::initialize() {
     deactivateListener_ = platform_.host.addEventListener(host::AppEvent::deactivate, [this] { onDeactivate(); });
     activateListener_ = platform_.host.addEventListener(host::AppEvent::activate, [this] { onActivate(); });
     exitingListener_ = platform_.host.addEventListener(host::AppEvent::exiting, [this] { shutdown(); });
+    keyDownListener_ = platform_.host.addKeyDownListener([this](host::KeyboardEvent& event) { onKeyDown(event); });
     startup_ = std::make_unique<ApplicationStartup>(*this, [this] { onReadyApplication(); }, std::move(screens_));
 }
 
@@ -86,6 +89,13 @@ void Main::onDeactivate() {
 void Main::onActivate() {
     ApplicationRoot* root = ApplicationRoot::instance();
     if (KLG::soundMan() && root && !root->currentGameScreen) KLG::soundMan()->resumeAllSounds();
+}
+
+// BACK never leaves the game from a play screen, whatever the play menu shows (a tutorial,
+// the arcade's game over): the play menu still hears it and decides whether to pause.
+void Main::onKeyDown(host::KeyboardEvent& event) {
+    ApplicationRoot* root = ApplicationRoot::instance();
+    if (event.keyCode() == host::backKeyCode && root && root->currentGameScreen) event.preventDefault();
 }
 
 void Main::onReadyApplication() {

@@ -9,6 +9,7 @@
 
 namespace host {
 struct Platform;
+class KeyboardEvent;
 class Timer;
 }
 class ApplicationStartup;
@@ -50,6 +51,7 @@ private:
     void fitSplash();
     void onDeactivate();
     void onActivate();
+    void onKeyDown(host::KeyboardEvent& event);
 
     static Main* instance_;
 
@@ -63,5 +65,6 @@ private:
     int deactivateListener_ = 0;
     int activateListener_ = 0;
     int exitingListener_ = 0;
+    int keyDownListener_ = 0;
     std::shared_ptr<host::Timer> failureTimer_;
 };

@@ -122,6 +122,21 @@ TEST_F(StartUp, DeactivationPausesSoundsAndActivationResumesThemOnAMenu) {
     ApplicationRoot::instance()->currentGameScreen.reset();
 }
 
+TEST_F(StartUp, BackNeverLeavesTheGameFromAPlayScreen) {
+    PlatformRig rig(storage.path, kAssets);
+    start(rig);
+    ASSERT_TRUE(SpineRig::waitFor(rig, [] { return ApplicationRoot::instance()->currentScreen() != nullptr; }));
+    int heard = 0;
+    rig.host.addKeyDownListener([&heard](host::KeyboardEvent&) { ++heard; });
+    ApplicationRoot::instance()->currentGameScreen = std::make_shared<display::Sprite>();
+    rig.host.keyDown(host::backKeyCode);
+    EXPECT_FALSE(rig.host.quitRequested());
+    EXPECT_EQ(heard, 1);  // the play menu still hears it
+    ApplicationRoot::instance()->currentGameScreen.reset();
+    rig.host.keyDown(host::backKeyCode);  // on the main menu the host's own action applies
+    EXPECT_TRUE(rig.host.quitRequested());
+}
+
 TEST_F(StartUp, TheSeedOfTheRunSeedsTheGamesDraws) {
     PlatformRig rig(storage.path, kAssets, 1136, 768, 4242);
     start(rig);
