@@ -1,12 +1,8 @@
-// The game's executable. Until the runner lands it only answers --help.
-#include <cstdio>
-#include <cstring>
+// The game's executable: the runner opens the window (or runs headless) and starts the
+// game on its stage.
+#include "platform/host/Runner.hpp"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::puts("usage: quenbrook [--headless] [--frames N] [--seed N] [--storage DIR] [--assets DIR]\n"
-                  "                 [--script FILE] [--screenshot FILE] [--log FILE] [--size WxH]");
-        return 0;
-    }
-    return 0;
+    // Nothing of the game is plugged in yet: the stage stays empty.
+    return host::Runner::run(argc, argv, [](host::Platform&) {});
 }

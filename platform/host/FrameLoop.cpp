@@ -1,0 +1,163 @@
+#include "platform/host/FrameLoop.hpp"
+
+#include <SDL.h>
+
+#include <fstream>
+
+#include "platform/display/TreeDump.hpp"
+#include <stdexcept>
+
+#include "BuildSettings.hpp"
+
+namespace host {
+
+namespace {
+
+Host::Settings hostSettings(const RunOptions& options, const std::filesystem::path& storage) {
+    return {.storageDirectory = storage,
+            .fullScreenWidth = options.width,
+            .fullScreenHeight = options.height,
+            .headless = options.headless};
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& storage,
+                     const std::filesystem::path& assets, std::vector<ScriptCommand> script, std::ostream& log)
+    : options_(options),
+      log_(log),
+      clock_(build::fps),
+      host_(clock_, hostSettings(options, storage), log),
+      script_(std::move(script)) {
+    int width = options.width, height = options.height;
+    if (options.headless) {
+        renderer_ = render::SdlRenderer::offscreen(width, height);
+    } else {
+        window_ = std::make_unique<Window>(width, height, log);
+        renderer_ = render::SdlRenderer::forWindow(window_->sdl());
+        window_->drawableSize(width, height);
+        host_.setFullScreenSize(width, height);
+    }
+    if (!renderer_) throw std::runtime_error(std::string("cannot start the renderer: ") + SDL_GetError());
+    host_.keepAwake();
+
+    stage_ = std::make_shared<display::Stage>(width, height);
+    images_ = std::make_unique<media::ImageLoader>(media::AssetRoot(assets), queue_);
+    auto logLine = [&log](const std::string& line) { log << line << '\n'; };
+    audio_ = std::make_unique<AudioOutput>(options.headless, build::fps, assets, queue_, logLine);
+    ads_ = std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames, logLine);
+    ads_->setScreenSize(width, height);
+    overlay_ = std::make_shared<display::Stage>(width, height);
+    adverts_ = std::make_shared<display::Stage>(width, height);
+    adverts_->addChild(ads_->overlay());
+    router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
+    platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets, options.seed, log});
+
+    log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
+         << build::fps << " fps, seed " << options.seed << ", assets " << assets.string() << ", storage "
+         << storage.string() << '\n';
+}
+
+FrameLoop::~FrameLoop() = default;
+
+void FrameLoop::input(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::down: router_->touch(0, display::TouchPhase::Began, command.x, command.y); break;
+        case Kind::move: router_->touch(0, display::TouchPhase::Moved, command.x, command.y); break;
+        case Kind::up: router_->touch(0, display::TouchPhase::Ended, command.x, command.y); break;
+        case Kind::keyBack: router_->back(); break;
+        case Kind::deactivate: host_.setActive(false); break;
+        case Kind::activate: host_.setActive(true); break;
+        case Kind::quit: quitAfterFrame_ = true; break;
+        case Kind::tap:
+        case Kind::drag:
+        case Kind::screenshot:
+        case Kind::dump: break;  // spread by the player, or written after the frame is drawn
+    }
+}
+
+bool FrameLoop::run() {
+    const Window::Input windowInput{
+        .touch = [this](int id, display::TouchPhase phase, double x, double y) { router_->touch(id, phase, x, y); },
+        .back = [this] { router_->back(); },
+        .deviceReset = [this] { renderer_->onDeviceReset(); },
+    };
+    for (;;) {
+        std::vector<ScriptCommand> outputs;
+        if (window_) {
+            window_->pollEvents(host_, windowInput);
+            followScreenSize();
+        }
+        for (const ScriptCommand& command : script_.commandsAt(clock_.frame())) {
+            if (command.kind == ScriptCommand::Kind::screenshot || command.kind == ScriptCommand::Kind::dump) {
+                outputs.push_back(command);
+            } else {
+                input(command);
+            }
+        }
+        queue_.runPending();
+        stage_->advanceTime(clock_.frameSeconds());
+        audio_->update();
+        ads_->update();
+        host_.advanceTimers();
+        clock_.tick();
+        const bool last = quitAfterFrame_ || host_.quitRequested() ||
+                          (options_.frames && clock_.frame() >= *options_.frames);
+        render(outputs, last);
+        if (last) break;
+        if (window_) pace();
+    }
+    host_.exit();
+    return outputsWritten_;
+}
+
+void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
+    renderer_->beginFrame(0x000000);
+    stage_->paint(*renderer_);
+    overlay_->paint(*renderer_);
+    adverts_->paint(*renderer_);
+    auto screenshot = [this](const std::string& path) {
+        std::string error;
+        if (!renderer_->screenshot(path, &error)) {
+            log_ << "cannot write the screenshot " << path << ": " << error << '\n';
+            outputsWritten_ = false;
+        }
+    };
+    for (const ScriptCommand& command : outputs) {
+        if (command.kind == ScriptCommand::Kind::screenshot) {
+            screenshot(command.file);
+        } else {
+            std::ofstream out(command.file, std::ios::trunc);
+            display::writeTreeDump(*stage_, out);
+            if (!out) {
+                log_ << "cannot write the dump " << command.file << '\n';
+                outputsWritten_ = false;
+            }
+        }
+    }
+    if (last && options_.screenshot) screenshot(options_.screenshot->string());
+    renderer_->endFrame();
+}
+
+void FrameLoop::followScreenSize() {
+    const double width = host_.fullScreenWidth(), height = host_.fullScreenHeight();
+    if (width == stage_->stageWidth() && height == stage_->stageHeight()) return;
+    stage_->setStageSize(width, height);
+    overlay_->setStageSize(width, height);
+    adverts_->setStageSize(width, height);
+    ads_->setScreenSize(width, height);
+}
+
+void FrameLoop::pace() {
+    // Game time steps one frame at a time whatever the display does; this only keeps a
+    // window run from going faster than the frame rate.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / Uint64(build::fps);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + 4 * period) nextFrameTicks_ = now;  // fell behind
+    nextFrameTicks_ += period;
+    if (nextFrameTicks_ > now) SDL_Delay(Uint32((nextFrameTicks_ - now) * 1000 / frequency));
+}
+
+}  // namespace host

@@ -1,0 +1,100 @@
+#include "platform/host/Runner.hpp"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "platform/host/CommandLine.hpp"
+#include "platform/host/FrameLoop.hpp"
+#include "platform/host/ScriptReader.hpp"
+#include "platform/host/StorageDirectory.hpp"
+
+namespace host {
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+int usage(const std::string& message) {
+    std::cerr << "quenbrook: " << message << '\n';
+    return usageStatus;
+}
+
+// assets/ beside the executable.
+std::filesystem::path defaultAssets() {
+    std::filesystem::path base;
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
+    }
+    return base / "assets";
+}
+
+// SDL is started for the run and stopped on every way out of it.
+struct SdlSession {
+    bool ok;
+    explicit SdlSession(bool headless) {
+        if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+int Runner::run(int argc, const char* const* argv, const Start& start) {
+    RunOptions options;
+    try {
+        options = CommandLine::parse(argc, argv);
+    } catch (const CommandLine::Error& e) {
+        return usage(e.what());
+    }
+    if (options.help) {
+        std::cout << CommandLine::helpText();
+        return 0;
+    }
+
+    std::vector<ScriptCommand> script;
+    if (options.script) {
+        try {
+            script = ScriptReader::readFile(options.script->string());
+        } catch (const ScriptReader::Error& e) {
+            return usage(e.what());
+        }
+    }
+    if (options.assets && !std::filesystem::is_directory(*options.assets)) {
+        return usage("--assets: " + options.assets->string() + " is not a folder");
+    }
+    std::ofstream logFile;
+    if (options.log) {
+        logFile.open(*options.log, std::ios::trunc);
+        if (!logFile) return usage("--log: cannot write " + options.log->string());
+    }
+    std::ostream& log = options.log ? static_cast<std::ostream&>(logFile) : std::cerr;
+
+    std::filesystem::path storage;
+    try {
+        storage = StorageDirectory::resolve(options.storage);
+    } catch (const StorageDirectory::Error& e) {
+        return usage(std::string(options.storage ? "--storage: " : "") + e.what());
+    }
+
+    SdlSession sdl(options.headless);
+    if (!sdl.ok) {
+        std::cerr << "quenbrook: cannot start SDL: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    try {
+        FrameLoop loop(options, storage, options.assets ? *options.assets : defaultAssets(), std::move(script), log);
+        if (start) start(loop.platform());
+        return loop.run() ? 0 : 1;
+    } catch (const std::exception& e) {
+        log << "quenbrook: " << e.what() << '\n';
+        if (options.log) std::cerr << "quenbrook: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/ScriptCommand.hpp"
+
+namespace host {
+
+// Reads an input script: one command a line, "FRAME command arguments…", blank lines and
+// "#" comments allowed. The script comes from outside, so every line is checked and the
+// first fault is reported as "file:line: reason".
+class ScriptReader {
+public:
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // The highest frame number and drag length accepted; larger values are typing mistakes.
+    static constexpr std::uint64_t maxFrame = 100'000'000;
+    static constexpr int maxSteps = 1'000'000;
+
+    // Commands in frame order; commands of one frame keep their order in the text.
+    static std::vector<ScriptCommand> read(std::string_view text, const std::string& fileName);
+    // Reads a file; a file that cannot be read is an Error too.
+    static std::vector<ScriptCommand> readFile(const std::string& path);
+};
+
+}  // namespace host

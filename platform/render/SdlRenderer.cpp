@@ -1,0 +1,219 @@
+#include "platform/render/SdlRenderer.hpp"
+
+#include "platform/render/TurnedRect.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+SDL_BlendMode sdlBlend(display::BlendMode mode) {
+    switch (mode) {
+        case display::BlendMode::None: return SDL_BLENDMODE_NONE;
+        case display::BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case display::BlendMode::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+std::uint8_t channel(float value) { return std::uint8_t(std::clamp(std::lround(value), 0L, 255L)); }
+
+// Vertex colour of a quad: the tint, and for a solid quad the tint desaturated the same
+// way a picture is (a picture's own grey copy carries its saturation).
+SDL_Color vertexColour(const display::PaintQuad& quad) {
+    float r = float((quad.color >> 16) & 0xFF), g = float((quad.color >> 8) & 0xFF), b = float(quad.color & 0xFF);
+    if (!quad.bitmap && quad.saturation < 1.0f) {
+        float s = std::max(0.0f, quad.saturation);
+        float grey = (1.0f - s) * (0.299f * r + 0.587f * g + 0.114f * b);
+        r = s * r + grey;
+        g = s * g + grey;
+        b = s * b + grey;
+    }
+    return SDL_Color{channel(r), channel(g), channel(b), channel(std::clamp(quad.alpha, 0.0f, 1.0f) * 255.0f)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+    bool accelerated = true;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        accelerated = false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, accelerated));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
+    // No alpha in the frame itself: what is on screen is opaque.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!target) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (!renderer) {
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target, false));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool accelerated)
+    // Smooth sampling on a GPU, where it is free; nearest on the software renderer, whose
+    // smooth scaler costs a sixth of a frame of scaled sprites.
+    : renderer_(renderer),
+      target_(target),
+      accelerated_(accelerated),
+      textures_(renderer, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest) {}
+
+int SdlRenderer::width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+    return h;
+}
+
+SdlRenderer::~SdlRenderer() {
+    textures_.clear();
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+void SdlRenderer::beginFrame(std::uint32_t clearColour) {
+    ++frame_;
+    batches_ = 0;
+    batch_.discard();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (clearColour >> 16) & 0xFF, (clearColour >> 8) & 0xFF, clearColour & 0xFF, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    batchesLastFrame_ = batches_;
+    clips_.clear();
+    if (frame_ % idleFramesKept == 0 && frame_ > idleFramesKept) {
+        textures_.dropUnusedSince(frame_ - idleFramesKept);
+        lastSerial_ = 0;
+    }
+    if (target_) {
+        SDL_RenderFlush(renderer_);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+SDL_Texture* SdlRenderer::textureFor(const display::PaintQuad& quad) {
+    const int level = TextureCache::levelOf(quad.saturation);
+    if (quad.bitmap->serial != lastSerial_ || level != lastLevel_) {
+        lastTexture_ = textures_.get(*quad.bitmap, level, frame_);
+        lastSerial_ = lastTexture_ ? quad.bitmap->serial : 0;
+        lastLevel_ = level;
+    }
+    return lastTexture_;
+}
+
+void SdlRenderer::draw(const display::PaintQuad& quad) {
+    if (clips_.empty() || (quad.alpha <= 0.0f && quad.blend != display::BlendMode::None)) return;
+    SDL_Texture* texture = nullptr;
+    if (quad.bitmap) {
+        texture = textureFor(quad);
+        if (!texture) return;
+        if (!accelerated_) {
+            if (auto turned = TurnedRect::of(quad, quad.bitmap->width, quad.bitmap->height)) {
+                drawTurned(*turned, texture, quad);
+                return;
+            }
+        }
+    }
+    if (texture != batchTexture_ || quad.blend != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = quad.blend;
+    }
+    batch_.add(quad, vertexColour(quad));
+}
+
+void SdlRenderer::drawTurned(const TurnedRect& turned, SDL_Texture* texture, const display::PaintQuad& quad) {
+    flush();
+    const SDL_Color colour = vertexColour(quad);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+    SDL_RenderCopyExF(renderer_, texture, &turned.source, &turned.target, turned.degrees, nullptr, turned.flip);
+    // Geometry takes its colour from the vertices; leave the picture unmodulated.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++batches_;
+}
+
+void SdlRenderer::flush() {
+    if (batch_.empty()) return;
+    const SDL_BlendMode mode = sdlBlend(batchBlend_);
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    batch_.flush(renderer_, batchTexture_);
+    ++batches_;
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.active()) {
+        SDL_RenderSetClipRect(renderer_, &clips_.current());
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderer::pushClip(const display::ScreenRect& rect) {
+    flush();
+    clips_.push(rect);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    flush();
+    clips_.pop();
+    applyClip();
+}
+
+void SdlRenderer::forget(std::uint64_t serial) {
+    flush();
+    textures_.forget(serial);
+    lastSerial_ = 0;
+    batchTexture_ = nullptr;
+}
+
+void SdlRenderer::onDeviceReset() {
+    // Pending quads refer to copies that no longer exist on the device.
+    batch_.discard();
+    textures_.clear();
+    lastSerial_ = 0;
+    batchTexture_ = nullptr;
+}
+
+bool SdlRenderer::screenshot(const std::string& path, std::string* error) {
+    flush();
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 24, SDL_PIXELFORMAT_RGB24);
+    bool ok = picture &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+              IMG_SavePNG(picture, path.c_str()) == 0;
+    if (!ok && error) *error = "cannot write screenshot '" + path + "': " + SDL_GetError();
+    if (picture) SDL_FreeSurface(picture);
+    return ok;
+}
+
+}  // namespace render

@@ -1,0 +1,171 @@
+#include "data/account/AccountProxy.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <system_error>
+
+#include "KLG.hpp"
+#include "console.hpp"
+#include "data/account/DBCommands.hpp"
+#include "data/map/MapProxy.hpp"
+#include "data/map/VisitedMapRepair.hpp"
+#include "utils/Trace.hpp"
+
+namespace {
+
+// A column as an int: NULL (and anything that is not a number) reads as 0.
+int intColumn(const SqlConnection::Row& row, std::string_view name) {
+    auto it = row.find(name);
+    if (it == row.end()) return 0;
+    std::int64_t value = 0;
+    if (const auto* i = std::get_if<std::int64_t>(&it->second)) value = *i;
+    if (const auto* d = std::get_if<double>(&it->second)) value = std::int64_t(std::clamp(*d, -9.0e18, 9.0e18));
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock)
+    : storageDirectory_(std::move(storageDirectory)),
+      clock_(std::move(clock)),
+      mapProxy_(KLG::getProxy<MapProxy>("mapxy")) {}
+
+std::int64_t AccountProxy::systemClock() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+bool AccountProxy::runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
+                              std::vector<SqlConnection::Row>* rows) {
+    currentCommad = command;
+    return connection_.run(command, parameters, rows);
+}
+
+void AccountProxy::initialize() {
+    if (connection_.open(storageDirectory_ / DATABASE_FILE)) {
+        std::vector<SqlConnection::Row> rows;
+        const bool ready = connection_.run(DBCommands::JOURNAL_MODE, {}, &rows) &&
+                           connection_.run(DBCommands::SYNCHRONOUS) &&
+                           runCommand(DBCommands::CREATE_MAP_DATABASE, {});
+        rows.clear();
+        if (ready && runCommand(DBCommands::LOAD_MAPDATA, {}, &rows)) {
+            if (rows.empty()) {
+                firstRun();
+            } else {
+                restore(rows.front());
+            }
+        }
+        console("SQL conneted");
+    }
+    // Whatever failed above, play starts from a usable tree.
+    auto& tree = mapProxy_->data().visitedMapData;
+    if (tree.userMapLevelData.empty()) tree = VisitedMapRepair::firstRunTree(mapProxy_->data().gameMapLevelData);
+}
+
+void AccountProxy::firstRun() {
+    mapProxy_->data().visitedMapData = VisitedMapRepair::firstRunTree(mapProxy_->data().gameMapLevelData);
+    console("first game user data has been created", *this);
+    std::vector<SqlConnection::Parameter> parameters{
+        {"@username", std::string("new user")},
+        {"@mapdata", encodeProgress()},
+        {"@potionbee", std::int64_t{0}},
+        {"@potionfly", std::int64_t{0}},
+        {"@wall", std::int64_t{0}},
+        {"@arcadescore", std::int64_t{0}},
+        {"@firstTuto", std::int64_t{1}},
+        {"@firstArcadeTuto", std::int64_t{1}},
+    };
+    if (runCommand(DBCommands::SAVE_FIRST_GAME, parameters)) console("first game user data has been SAVED", *this);
+}
+
+void AccountProxy::restore(const SqlConnection::Row& row) {
+    VisitedMapDataVO tree;
+    bool readable = false;
+    auto blob = row.find("mapdata");
+    if (blob != row.end()) {
+        if (const auto* bytes = std::get_if<SqlConnection::Blob>(&blob->second)) {
+            std::string error;
+            if (auto decoded = codec_.decode(*bytes, &error)) {
+                tree = std::move(*decoded);
+                readable = true;
+            } else {
+                console("stored progress cannot be read: " + error, *this);
+            }
+        }
+    }
+    const bool repaired = VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData);
+    if (!readable || repaired) {
+        damagedRow_ = true;
+        console("stored progress was damaged and has been repaired", *this);
+    }
+    mapProxy_->data().visitedMapData = std::move(tree);
+
+    data_.beePotionAmount = intColumn(row, "potionbee");
+    data_.flyPotionAmount = intColumn(row, "potionfly");
+    data_.storyFinished = intColumn(row, "wall") == 1;
+    data_.arcadeScore = intColumn(row, "arcadescore");
+    data_.firstTuto = intColumn(row, "firstTuto");
+    data_.firstArcadeTuto = intColumn(row, "firstArcadeTuto");
+    console("Game loaded", *this);
+}
+
+std::vector<std::uint8_t> AccountProxy::encodeProgress() const {
+    return codec_.encode(mapProxy_->data().visitedMapData);
+}
+
+std::vector<SqlConnection::Parameter> AccountProxy::rowParameters() const {
+    return {
+        {"@mapdata", encodeProgress()},
+        {"@potionbee", std::int64_t{data_.beePotionAmount}},
+        {"@potionfly", std::int64_t{data_.flyPotionAmount}},
+        {"@wall", std::int64_t{data_.storyFinished ? 1 : 0}},
+        {"@arcadescore", std::int64_t{data_.arcadeScore}},
+        {"@firstTuto", std::int64_t{data_.firstTuto}},
+        {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
+    };
+}
+
+bool AccountProxy::keepDamagedCopy() {
+    if (!damagedRow_) return true;
+    const auto file = storageDirectory_ / DATABASE_FILE;
+    const auto copy = storageDirectory_ / (DATABASE_FILE + ".bad-" + std::to_string(clock_()));
+    std::error_code error;
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        Trace::line("Error message: " + error.message());
+        Trace::line("Details: the damaged save cannot be kept as " + copy.string() + "; it is not overwritten");
+        return false;
+    }
+    console("the damaged save is kept as " + copy.filename().string(), *this);
+    damagedRow_ = false;
+    return true;
+}
+
+bool AccountProxy::writeRow() {
+    if (!keepDamagedCopy()) return false;
+    const auto parameters = rowParameters();
+    if (!runCommand(DBCommands::SAVE_GAME, parameters)) return false;
+    if (connection_.changes() == 1) return true;
+
+    // Row 1 has gone (a failed first insert, or a row removed): put it back and save again.
+    console("the save row is missing and is written again", *this);
+    auto restoreParameters = parameters;
+    restoreParameters.emplace_back("@username", std::string("new user"));
+    if (!runCommand(DBCommands::RESTORE_SAVE_ROW, restoreParameters)) return false;
+    return runCommand(DBCommands::SAVE_GAME, parameters) && connection_.changes() == 1;
+}
+
+void AccountProxy::saveGame(std::function<void()> onComplete) {
+    callBack_ = std::move(onComplete);
+    if (!writeRow()) return;
+    console("game saved", *this);
+    if (callBack_) callBack_();
+}
+
+void AccountProxy::saveTutorialSetting() {
+    if (!keepDamagedCopy()) return;
+    runCommand(DBCommands::SAVE_TUTOSETTING, {
+        {"@firstTuto", std::int64_t{data_.firstTuto}},
+        {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
+    });
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/GProxy.hpp"
+#include "data/account/AccountDataVO.hpp"
+#include "data/account/SqlConnection.hpp"
+#include "data/account/ProgressCodec.hpp"
+
+class MapProxy;
+
+// The save database and the account record ("accntprx"). Its registration opens or
+// creates "tarnkit_quenbrook.db" in the storage directory and reads or inserts the one
+// row, so the progress tree and the account values are in memory when it returns.
+class AccountProxy : public GProxy {
+public:
+    inline static const std::string NAME = "accntprx";
+    inline static const std::string DATABASE_FILE = "tarnkit_quenbrook.db";
+
+    // Seconds since the Unix epoch; names the copy kept of a damaged save.
+    using Clock = std::function<std::int64_t()>;
+
+    // Fetches "mapxy" from the facade, which must be registered first.
+    explicit AccountProxy(std::filesystem::path storageDirectory, Clock clock = systemClock);
+
+    void initialize() override;
+    std::string_view className() const override { return "AccountProxy"; }
+
+    AccountDataVO& data() { return data_; }
+    const AccountDataVO& data() const { return data_; }
+
+    // Writes the whole row; onComplete runs only after a save that took.
+    void saveGame(std::function<void()> onComplete = nullptr);
+    // Writes the two tutorial flags alone; its outcome is reported nowhere.
+    void saveTutorialSetting();
+
+    // The progress tree as stored in the mapdata column.
+    std::vector<std::uint8_t> encodeProgress() const;
+
+    // The text of the statement started last.
+    std::string currentCommad;
+
+    static std::int64_t systemClock();
+
+private:
+    bool runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
+                    std::vector<SqlConnection::Row>* rows = nullptr);
+    void firstRun();
+    void restore(const SqlConnection::Row& row);
+    std::vector<SqlConnection::Parameter> rowParameters() const;
+    bool writeRow();
+    bool keepDamagedCopy();
+
+    std::filesystem::path storageDirectory_;
+    Clock clock_;
+    AccountDataVO data_;
+    std::shared_ptr<MapProxy> mapProxy_;
+    ProgressCodec codec_;
+    SqlConnection connection_;
+    std::function<void()> callBack_;
+    // The stored progress had to be repaired: the file is copied aside before it is overwritten.
+    bool damagedRow_ = false;
+};

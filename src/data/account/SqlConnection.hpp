@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+// One synchronous connection to an SQLite file. Every statement completes inside run();
+// a failure writes "Error message:" and "Details:" to the debug output and returns false.
+class SqlConnection {
+public:
+    using Blob = std::vector<std::uint8_t>;
+    using Cell = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
+    using Row = std::map<std::string, Cell, std::less<>>;
+    using Parameter = std::pair<std::string, Cell>;  // "@name", value
+
+    SqlConnection() = default;
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens the file, creating it when absent.
+    bool open(const std::filesystem::path& file);
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Runs one statement with its parameters bound; rows, when asked for, receive the result.
+    bool run(const std::string& sql, const std::vector<Parameter>& parameters = {}, std::vector<Row>* rows = nullptr);
+    // Rows changed by the last statement that ran.
+    int changes() const;
+
+private:
+    void reportError(const std::string& details) const;
+
+    sqlite3* db_ = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// Play-menu states and modes; all but PLAY are also application states.
+class PlayMenuState {
+public:
+    inline static const std::string PLAY = "play";
+    inline static const std::string PAUSE = "pause";
+    inline static const std::string RESUME = "resm";
+    inline static const std::string RESTART_GAME = "restrt";
+    inline static const std::string RESTART_ARCADE_GAME = "restrarc";
+    inline static const std::string NEXT_GAME = "nextgm";
+    inline static const std::string PART_COMPLETED = "prtcmpltd";
+    inline static const std::string PART_FAILED = "prtfaild";
+    inline static const std::string HIDE = "hide";
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// Game states handled by the state engine.
+class GameStates {
+public:
+    inline static const std::string PLAY_ARCADE = "pyarcade";
+    inline static const std::string OPEN_GAME = "pngame";
+    inline static const std::string CONTROL_PAUSE = "pause";
+    inline static const std::string SAVE_GAME = "savegame";
+};

@@ -1,0 +1,45 @@
+#include "runtime/gen/playgame/GameGenerators.hpp"
+
+#include <stdexcept>
+#include <string>
+
+std::array<GameGenerators::Chapter, 6> GameGenerators::levels_;
+
+void GameGenerators::registerChapter(int levelNumber, std::vector<PartFactory> parts, AssetsGroupFactory assetsGroup,
+                                     SoundsGroupFactory soundsGroup) {
+    if (levelNumber < 0 || levelNumber >= int(levels_.size())) {
+        throw std::out_of_range("no chapter " + std::to_string(levelNumber));
+    }
+    const std::string name = std::string("level") + char('A' + levelNumber);
+    Chapter& row = levels_[std::size_t(levelNumber)];
+    if (!row.parts.empty()) throw std::runtime_error(name + " is alredy registered");
+    if (int(parts.size()) != PART_COUNTS[std::size_t(levelNumber)]) {
+        throw std::invalid_argument(name + " has " + std::to_string(PART_COUNTS[std::size_t(levelNumber)]) +
+                                    " parts, not " + std::to_string(parts.size()));
+    }
+    row = Chapter{std::move(parts), std::move(assetsGroup), std::move(soundsGroup)};
+}
+
+void GameGenerators::clear() { levels_ = {}; }
+
+const GameGenerators::Chapter* GameGenerators::chapter(int levelNumber) {
+    if (levelNumber < 0 || levelNumber >= int(levels_.size())) return nullptr;
+    const Chapter& row = levels_[std::size_t(levelNumber)];
+    return row.parts.empty() ? nullptr : &row;
+}
+
+GameGenerators::PartFactory GameGenerators::getLevelPartDefination(int levelNumber, int partNumber) {
+    const Chapter* row = chapter(levelNumber);
+    if (!row || partNumber < 0 || partNumber >= int(row->parts.size())) return {};
+    return row->parts[std::size_t(partNumber)];
+}
+
+std::shared_ptr<TKAssetsGroup> GameGenerators::getLevelAssetsGroup(int levelNumber) {
+    const Chapter* row = chapter(levelNumber);
+    return row && row->assetsGroup ? row->assetsGroup() : nullptr;
+}
+
+std::shared_ptr<GameSoundsGroup> GameGenerators::getLevelSoundsGroup(int levelNumber) {
+    const Chapter* row = chapter(levelNumber);
+    return row && row->soundsGroup ? row->soundsGroup() : nullptr;
+}

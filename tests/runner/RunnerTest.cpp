@@ -1,0 +1,145 @@
+// The executable as tests and players drive it: flags, scripts, pictures and dumps.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("qb_runner_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    }
+
+    // Runs the built executable in the test's folder; the save goes to the folder too.
+    Result run(const std::string& args, bool withStorage = true) {
+        std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) + "/quenbrook'";
+        if (withStorage) command += " --storage '" + (dir / "storage").string() + "'";
+        command += " " + args + " >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+    }
+};
+
+TEST_F(RunnerTest, HelpExplainsEveryFlagAndScriptCommand) {
+    const Result r = run("--help", false);
+    EXPECT_EQ(r.status, 0);
+    for (const char* word : {"--headless", "--frames N", "--seed N", "--storage DIR", "--assets DIR", "--script FILE",
+                             "--screenshot FILE", "--log FILE", "--size WxH", "FRAME tap X Y",
+                             "FRAME drag X1 Y1 X2 Y2 STEPS", "FRAME down X Y", "FRAME move X Y", "FRAME up X Y",
+                             "FRAME key back", "FRAME deactivate", "FRAME activate", "FRAME screenshot FILE",
+                             "FRAME dump FILE", "FRAME quit"}) {
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST_F(RunnerTest, BadFlagsAndScriptLinesExitWithTwo) {
+    write("bad.txt", "1 tap 10 10\n\n2 jump 1 2\n");
+    write("afile", "not a folder");
+    struct Case { std::string args, message; } cases[] = {
+        {"--bogus", "unknown flag '--bogus'"},
+        {"--headless --frames", "--frames needs a value"},
+        {"--headless --size 10by10", "--size needs WxH"},
+        {"--headless --script bad.txt", "bad.txt:3: unknown command 'jump'"},
+        {"--headless --script missing.txt", "missing.txt: cannot read the script"},
+        {"--headless --assets no/such/folder", "no/such/folder"},
+        {"--headless --storage afile/save", "cannot create the storage directory afile/save"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+// Same flags, same picture, byte for byte.
+TEST_F(RunnerTest, HeadlessScreenshotIsThePNGOfTheLastFrameEveryTime) {
+    ASSERT_EQ(run("--headless --frames 30 --screenshot a.png").status, 0);
+    ASSERT_EQ(run("--headless --frames 30 --screenshot b.png").status, 0);
+    const std::string a = slurp(dir / "a.png"), b = slurp(dir / "b.png");
+    ASSERT_GT(a.size(), 8u);
+    EXPECT_EQ(a.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(fs::is_directory(dir / "storage"));
+}
+
+TEST_F(RunnerTest, ScriptWritesDumpsAndScreenshotsAndQuits) {
+    // No --frames: only the quit line ends this run.
+    write("play.txt",
+          "# a player's first seconds\n"
+          "0 tap 100 100\n"
+          "2 drag 10 10 200 300 4\n"
+          "4 deactivate\n"
+          "5 activate\n"
+          "6 dump tree.txt\n"
+          "6 screenshot shot.png\n"
+          "8 quit\n");
+    const Result r = run("--headless --script play.txt --size 640x480 --log log.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(slurp(dir / "tree.txt").empty());
+    const std::string shot = slurp(dir / "shot.png");
+    ASSERT_GT(shot.size(), 24u);
+    EXPECT_EQ(shot.substr(0, 4), "\x89PNG");
+    // The picture has the --size: width and height are the first fields of the header chunk.
+    auto be32 = [&](std::size_t at) {
+        return (unsigned(std::uint8_t(shot[at])) << 24) | (unsigned(std::uint8_t(shot[at + 1])) << 16) |
+               (unsigned(std::uint8_t(shot[at + 2])) << 8) | unsigned(std::uint8_t(shot[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 480u);
+    EXPECT_NE(slurp(dir / "tree.txt").find("Stage"), std::string::npos);
+    EXPECT_FALSE(slurp(dir / "log.txt").empty());
+}
+
+// With nothing on the stage to take it, BACK leaves the game, as on a phone.
+TEST_F(RunnerTest, UnhandledBackQuits) {
+    write("back.txt", "2 key back\n5 dump late.txt\n");
+    EXPECT_EQ(run("--headless --script back.txt").status, 0);
+    EXPECT_FALSE(fs::exists(dir / "late.txt"));
+}
+
+// A picture that could not be written makes the run fail, never pass in silence.
+TEST_F(RunnerTest, UnwritableScreenshotFailsTheRun) {
+    const Result r = run("--headless --frames 2 --screenshot no/such/folder/a.png");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write the screenshot no/such/folder/a.png"), std::string::npos) << r.err;
+}
+
+TEST_F(RunnerTest, StorageFolderIsCreated) {
+    ASSERT_EQ(run("--headless --frames 1 --storage new/save/here", false).status, 0);
+    EXPECT_TRUE(fs::is_directory(dir / "new" / "save" / "here"));
+}
+
+}  // namespace

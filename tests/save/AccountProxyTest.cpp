@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "KLG.hpp"
+#include "data/account/AccountProxy.hpp"
+#include "data/account/DBCommands.hpp"
+#include "data/map/MapProxy.hpp"
+#include "data/map/model/MapStatuses.hpp"
+#include "utils/Debugger.hpp"
+#include "utils/Trace.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int64_t kNow = 1767000000;
+
+// The first-run tree {levelA: [partA1, no status, 0]} as the standard AMF 3 writer puts it.
+const std::vector<std::uint8_t> kFirstRunBlob = {
+    0x0a, 0x13, 0x21, 0x56, 0x69, 0x73, 0x69, 0x74, 0x65, 0x64, 0x4d, 0x61, 0x70, 0x44, 0x61, 0x74, 0x61, 0x56, 0x4f,
+    0x21, 0x75, 0x73, 0x65, 0x72, 0x4d, 0x61, 0x70, 0x4c, 0x65, 0x76, 0x65, 0x6c, 0x44, 0x61, 0x74, 0x61, 0x10, 0x03,
+    0x00, 0x1f, 0x55, 0x73, 0x65, 0x72, 0x4c, 0x65, 0x76, 0x65, 0x6c, 0x44, 0x61, 0x74, 0x61, 0x56, 0x4f, 0x0a, 0x33,
+    0x04, 0x09, 0x6e, 0x61, 0x6d, 0x65, 0x0d, 0x73, 0x74, 0x61, 0x74, 0x75, 0x73, 0x0b, 0x70, 0x61, 0x72, 0x74, 0x73,
+    0x06, 0x0d, 0x6c, 0x65, 0x76, 0x65, 0x6c, 0x41, 0x01, 0x10, 0x03, 0x00, 0x27, 0x55, 0x73, 0x65, 0x72, 0x4c, 0x65,
+    0x76, 0x65, 0x6c, 0x50, 0x61, 0x72, 0x74, 0x44, 0x61, 0x74, 0x61, 0x56, 0x4f, 0x0a, 0x33, 0x0e, 0x06, 0x08, 0x0b,
+    0x73, 0x63, 0x6f, 0x72, 0x65, 0x06, 0x0d, 0x70, 0x61, 0x72, 0x74, 0x41, 0x31, 0x01, 0x04, 0x00,
+};
+
+// Reads and writes the database file beside the proxy, as another program would.
+class Sql {
+public:
+    explicit Sql(const fs::path& file) { sqlite3_open(file.string().c_str(), &db_); }
+    ~Sql() { sqlite3_close(db_); }
+    void exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    void setBlob(const std::vector<std::uint8_t>& bytes) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "UPDATE usermapdata SET mapdata = ? WHERE id=1", -1, &s, nullptr);
+        sqlite3_bind_blob(s, 1, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+    }
+    std::vector<std::uint8_t> blob(int id = 1) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT mapdata FROM usermapdata WHERE id=?", -1, &s, nullptr);
+        sqlite3_bind_int(s, 1, id);
+        std::vector<std::uint8_t> out;
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0));
+            out.assign(p, p + sqlite3_column_bytes(s, 0));
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+    // The row as text, columns after mapdata: "id|username|potionbee|potionfly|wall|arcadescore|firstTuto|firstArcadeTuto".
+    std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT id,username,potionbee,potionfly,wall,arcadescore,firstTuto,firstArcadeTuto "
+                                "FROM usermapdata ORDER BY id", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < 8; ++c) {
+                const auto* text = sqlite3_column_text(s, c);
+                row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            out.push_back(row);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class SaveDatabase : public ::testing::Test {
+protected:
+    fs::path storage;
+    std::vector<std::string> lines;
+    Trace::Sink previous;
+
+    void SetUp() override {
+        storage = fs::path(::testing::TempDir()) /
+                  ("qb-save-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        GSegment::proxsies.clear();
+        KLG::regDebugger(Debugger::execute);
+        previous = Trace::setSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override {
+        Trace::setSink(previous);
+        GSegment::proxsies.clear();
+        fs::remove_all(storage);
+    }
+
+    fs::path file() const { return storage / "tarnkit_quenbrook.db"; }
+
+    // A start-up of the save: "mapxy", then "accntprx", as the application registers them.
+    std::shared_ptr<AccountProxy> start() {
+        GSegment::proxsies.clear();
+        lines.clear();
+        KLG::registerProxy("mapxy", std::make_shared<MapProxy>());
+        auto account = std::make_shared<AccountProxy>(storage, [] { return kNow; });
+        KLG::registerProxy("accntprx", account);
+        return account;
+    }
+    std::shared_ptr<MapProxy> map() const { return KLG::getProxy<MapProxy>("mapxy"); }
+
+    std::vector<fs::path> keptCopies() const {
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(storage)) {
+            if (entry.path().filename().string().starts_with("tarnkit_quenbrook.db.bad-")) copies.push_back(entry.path());
+        }
+        return copies;
+    }
+    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+};
+
+}  // namespace
+
+TEST(DBCommandsText, StatementsAsTheDatabaseExpectsThem) {
+    EXPECT_EQ(DBCommands::CREATE_MAP_DATABASE,
+              "CREATE TABLE IF NOT EXISTS usermapdata ( id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,username VARCHAR, "
+              "mapdata BLOB,potionbee INTEGER,potionfly INTEGER, wall INTEGER, arcadescore INTEGER, firstTuto INTEGER, "
+              "firstArcadeTuto INTEGER)");
+    EXPECT_EQ(DBCommands::LOAD_MAPDATA, "SELECT * FROM usermapdata");
+    EXPECT_EQ(DBCommands::SAVE_FIRST_GAME,
+              "INSERT INTO usermapdata (username,mapdata,potionbee,potionfly,wall,arcadescore,firstTuto,firstArcadeTuto) "
+              "VALUES (@username,@mapdata,@potionbee,@potionfly, @wall , @arcadescore,@firstTuto,@firstArcadeTuto)");
+    EXPECT_EQ(DBCommands::SAVE_GAME,
+              "UPDATE usermapdata SET mapdata = @mapdata, potionbee = @potionbee, potionfly = @potionfly , wall = @wall , "
+              "arcadescore = @arcadescore , firstTuto = @firstTuto,firstArcadeTuto = @firstArcadeTuto WHERE id=1");
+    EXPECT_EQ(DBCommands::SAVE_TUTOSETTING,
+              "UPDATE usermapdata SET firstTuto = @firstTuto,firstArcadeTuto = @firstArcadeTuto WHERE id=1");
+}
+
+TEST_F(SaveDatabase, AccountNeedsTheMapRegisteredFirst) {
+    try {
+        AccountProxy account(storage);
+        FAIL() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "mapxy haven't registered (mapxy not found)");
+    }
+}
+
+TEST_F(SaveDatabase, FirstRunInsertsRowOneWithOnlyTheFirstPartOpen) {
+    auto account = start();
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- first game user data has been created",
+                                               "::[AccountProxy]- first game user data has been SAVED",
+                                               "-SQL conneted"}));
+    Sql sql(file());
+    EXPECT_EQ(sql.rows(), (std::vector<std::string>{"1|new user|0|0|0|0|1|1"}));
+    EXPECT_EQ(sql.blob(), kFirstRunBlob);
+    EXPECT_EQ(account->encodeProgress().size(), 130u);
+    const auto& tree = map()->data().visitedMapData.userMapLevelData;
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(tree[0]->name, "levelA");
+    ASSERT_EQ(tree[0]->parts.size(), 1u);
+    EXPECT_EQ(*tree[0]->parts[0], (UserLevelPartDataVO{"partA1", "", 0}));
+    EXPECT_EQ(account->data().firstTuto, 1);
+    EXPECT_FALSE(account->data().storyFinished);
+}
+
+TEST_F(SaveDatabase, LaterRunRestoresWhatWasSaved) {
+    {
+        auto account = start();
+        map()->completePart(0, 0, 620);
+        map()->openNewPart(0, 1);
+        account->data().beePotionAmount = 3;
+        account->data().flyPotionAmount = 2;
+        account->data().storyFinished = true;
+        account->data().arcadeScore = 4100;
+        account->data().firstTuto = 0;
+        int completions = 0;
+        account->saveGame([&] { ++completions; });
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(lines.back(), "::[AccountProxy]- game saved");
+    }
+    EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|3|2|1|4100|0|1"}));
+
+    auto account = start();
+    EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    EXPECT_EQ(account->data().beePotionAmount, 3);
+    EXPECT_EQ(account->data().flyPotionAmount, 2);
+    EXPECT_TRUE(account->data().storyFinished);
+    EXPECT_EQ(account->data().arcadeScore, 4100);
+    EXPECT_EQ(account->data().firstTuto, 0);
+    EXPECT_EQ(account->data().firstArcadeTuto, 1);
+    auto a1 = map()->getUserLevelPart("partA1");
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(*a1, (UserLevelPartDataVO{"partA1", MapStatuses::COMPLETED, 620}));
+    EXPECT_EQ(*map()->getUserLevelPart("partA2"), (UserLevelPartDataVO{"partA2", "", 0}));
+    EXPECT_TRUE(keptCopies().empty());
+}
+
+TEST_F(SaveDatabase, OddAndNullColumnsRead) {
+    start();
+    Sql(file()).exec("UPDATE usermapdata SET wall = 2, potionbee = NULL, arcadescore = NULL WHERE id=1");
+    auto account = start();
+    EXPECT_FALSE(account->data().storyFinished);
+    EXPECT_EQ(account->data().beePotionAmount, 0);
+    EXPECT_EQ(account->data().arcadeScore, 0);
+}
+
+TEST_F(SaveDatabase, TutorialSettingWritesOnlyTheFlags) {
+    auto account = start();
+    account->data().beePotionAmount = 5;
+    account->data().firstTuto = 0;
+    account->data().firstArcadeTuto = 0;
+    account->saveTutorialSetting();
+    EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|0|0|0"}));
+}
+
+// A save whose update changed no row used to log "game saved" all the same; row 1 is put
+// back and the save made again, so the progress is not lost.
+TEST_F(SaveDatabase, MissingRowOneIsWrittenAgain) {
+    start();
+    Sql(file()).exec("UPDATE usermapdata SET id = 7 WHERE id = 1");
+    auto account = start();
+    map()->completePart(0, 0, 512);
+    account->data().arcadeScore = 90;
+    int completions = 0;
+    account->saveGame([&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(logged("::[AccountProxy]- game saved"));
+    Sql sql(file());
+    EXPECT_EQ(sql.rows(), (std::vector<std::string>{"1|new user|0|0|0|90|1|1", "7|new user|0|0|0|0|1|1"}));
+    EXPECT_EQ(sql.blob(1), account->encodeProgress());
+
+    // The next run reads row 1.
+    start();
+    EXPECT_EQ(map()->getUserLevelPart("partA1")->score, 512);
+}
+
+TEST_F(SaveDatabase, FailingStatementNeverReportsSuccess) {
+    auto account = start();
+    Sql(file()).exec("DROP TABLE usermapdata");
+    lines.clear();
+    int completions = 0;
+    account->saveGame([&] { ++completions; });
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(logged("::[AccountProxy]- game saved"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("Error message: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Details: ")) << lines[1];
+}
+
+TEST_F(SaveDatabase, UnopenableFileStillLeavesAPlayableTree) {
+    fs::create_directories(file());  // a folder where the file should be
+    auto account = start();
+    EXPECT_TRUE(lines.at(0).starts_with("Error message: "));
+    EXPECT_FALSE(logged("-SQL conneted"));
+    ASSERT_EQ(map()->data().visitedMapData.userMapLevelData.size(), 1u);
+    int completions = 0;
+    account->saveGame([&] { ++completions; });
+    EXPECT_EQ(completions, 0);
+}
+
+// A damaged progress BLOB no longer stops the start-up: what is valid is kept, the other
+// columns stay, and the file is copied aside before the first save overwrites it.
+TEST_F(SaveDatabase, DamagedProgressIsRepairedAndTheFileKeptAside) {
+    std::vector<std::uint8_t> twoParts;
+    {
+        auto account = start();
+        map()->completePart(0, 0, 600);
+        map()->openNewPart(0, 1);
+        account->data().flyPotionAmount = 4;
+        account->saveGame();
+        twoParts = Sql(file()).blob();
+    }
+    struct Case { const char* what; std::vector<std::uint8_t> blob; bool setNull; std::vector<std::string> parts; int a1Score; } cases[] = {
+        {"garbage", {0x0a, 0xff, 0x13, 0x00}, false, {"partA1"}, 0},
+        {"truncated", std::vector<std::uint8_t>(twoParts.begin(), twoParts.end() - 20), false, {"partA1"}, 0},
+        {"null column", {}, true, {"partA1"}, 0},
+        {"not an object", {0x04, 0x05}, false, {"partA1"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& copy : keptCopies()) fs::remove(copy);
+        if (c.setNull) {
+            Sql(file()).exec("UPDATE usermapdata SET mapdata = NULL WHERE id=1");
+        } else {
+            Sql(file()).setBlob(c.blob);
+        }
+        const auto damaged = Sql(file()).blob();
+        auto account = start();
+        EXPECT_TRUE(logged("::[AccountProxy]- stored progress was damaged and has been repaired"));
+        EXPECT_EQ(account->data().flyPotionAmount, 4);
+        const auto& tree = map()->data().visitedMapData.userMapLevelData;
+        ASSERT_EQ(tree.size(), 1u);
+        std::vector<std::string> parts;
+        for (const auto& p : tree[0]->parts) parts.push_back(p->name);
+        EXPECT_EQ(parts, c.parts);
+        EXPECT_TRUE(keptCopies().empty());  // nothing is copied until a save would overwrite
+
+        account->saveGame();
+        ASSERT_EQ(keptCopies().size(), 1u);
+        EXPECT_EQ(keptCopies()[0].filename(), "tarnkit_quenbrook.db.bad-" + std::to_string(kNow));
+        EXPECT_EQ(Sql(keptCopies()[0]).blob(), damaged);
+        EXPECT_EQ(Sql(file()).blob(), account->encodeProgress());
+        account->saveGame();
+        EXPECT_EQ(keptCopies().size(), 1u);  // once only
+        Sql(file()).setBlob(twoParts);
+    }
+}
+
+TEST_F(SaveDatabase, MisShapedTreeKeepsItsValidPrefix) {
+    start();
+    // A tree whose second part record names a part of another chapter.
+    {
+        auto account = start();
+        map()->completePart(0, 0, 640);
+        map()->openNewPart(0, 1);
+        map()->data().visitedMapData.userMapLevelData[0]->parts[1]->name = "partC4";
+        account->saveGame();
+    }
+    auto account = start();
+    const auto& tree = map()->data().visitedMapData.userMapLevelData;
+    ASSERT_EQ(tree.size(), 1u);
+    ASSERT_EQ(tree[0]->parts.size(), 1u);
+    EXPECT_EQ(tree[0]->parts[0]->score, 640);
+    account->saveGame();
+    EXPECT_EQ(keptCopies().size(), 1u);
+}
+
+namespace {
+
+bool containsRun(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& run) {
+    return std::search(bytes.begin(), bytes.end(), run.begin(), run.end()) != bytes.end();
+}
+
+}  // namespace
+
+TEST_F(SaveDatabase, ProgressIsWrittenWithTheStandardReferences) {
+    auto account = start();
+    map()->completePart(0, 0, 620);
+    map()->openNewPart(0, 1);
+    const auto bytes = account->encodeProgress();
+    EXPECT_TRUE(containsRun(bytes, {0x04, 0x84, 0x6c}));  // 620 as an AMF 3 integer
+    EXPECT_TRUE(containsRun(bytes, {0x0a, 0x09}));        // the second part by its traits reference
+}
+
+// Another writer may list the members in another order, write a score as a double, use an
+// array for a list and add members of its own: the records come out the same.
+TEST_F(SaveDatabase, StoredTreeFromAnotherWriterReads) {
+    start();
+    using namespace amf;
+    auto part = [](Value name, Value status, Value score) {
+        return Value(makeObject("UserLevelPartDataVO", {{"score", score}, {"extra", true}, {"status", status}, {"name", name}}));
+    };
+    auto parts = std::make_shared<Array>();
+    parts->dense = {part("partA1", "completed", 620.0), part("partA2", Null{}, 0)};
+    auto chapter = makeObject("UserLevelDataVO", {{"parts", Value(parts)}, {"name", "levelA"}, {"status", Null{}}});
+    auto root = makeObject("VisitedMapDataVO", {{"userMapLevelData", Value(makeObjectVector("*", {Value(chapter)}))}});
+    Sql(file()).setBlob(Encoder::encode(Value(root)));
+
+    start();
+    EXPECT_FALSE(logged("::[AccountProxy]- stored progress was damaged and has been repaired"));
+    EXPECT_EQ(*map()->getUserLevelPart("partA1"), (UserLevelPartDataVO{"partA1", "completed", 620}));
+    EXPECT_EQ(*map()->getUserLevelPart("partA2"), (UserLevelPartDataVO{"partA2", "", 0}));
+}
