@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console.hpp"
+#include "platform/display/DisplayObject.hpp"
 
 double Config::screenWidth = 0;
 double Config::screenHeight = 0;
@@ -93,4 +94,26 @@ ScreenFit Config::fitToScreen() {
     ScreenFit result = fit(screenWidth, screenHeight);
     if (!result.caseLine.empty()) console(result.caseLine);
     return result;
+}
+
+namespace {
+std::string number(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+}  // namespace
+
+void Config::setToScreen(display::DisplayObject& view) {
+    const ScreenFit result = fitToScreen();
+    view.setScaleX(result.scaleX);
+    view.setScaleY(result.scaleY);
+    view.setX(result.x);
+    view.setY(result.y);
+    view.displayArea = result.displayArea;
+    view.scaleFactor = result.scaleFactor;
+    const auto& a = result.displayArea;
+    console("[object " + std::string(view.className()) + "] displayed :(x=" + number(a.x) + ", y=" + number(a.y) +
+            ", w=" + number(a.width) + ", h=" + number(a.height) + ")");
 }

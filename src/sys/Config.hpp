@@ -2,7 +2,11 @@
 #include <string>
 
 #include "sys/ScreenFit.hpp"
-#include "tarnkit/math/Rectangle.hpp"
+
+namespace display {
+class DisplayObject;
+}
+#include "platform/display/Rectangle.hpp"
 
 // The design area, its always-visible safe area, the device screen and the fitting of
 // a design-sized view to that screen.
@@ -11,8 +15,8 @@ public:
     inline static const std::string PLATFORM = "android";
     inline static const std::string UITOOLS_PFIX = "uinxf1010b/uitools.atfsoli";
     inline static const std::string FONTNAME = "TR Dawn Castle";
-    static constexpr Rectangle gameArea{0, 0, 1136, 768};
-    static constexpr Rectangle safeArea{88, 64, 960, 640};
+    static constexpr display::Rectangle gameArea{0, 0, 1136, 768};
+    static constexpr display::Rectangle safeArea{88, 64, 960, 640};
 
     // The device's full-screen size in pixels, set by the start-up.
     static double screenWidth;
@@ -25,4 +29,7 @@ public:
     static ScreenFit fit(double sw, double sh);
     // fit() of the current screen, writing the case's debug line.
     static ScreenFit fitToScreen();
+    // Scales and centres a screen or play layer of the design size on the current screen
+    // and records what of it is visible in its displayArea and scaleFactor.
+    static void setToScreen(display::DisplayObject& view);
 };

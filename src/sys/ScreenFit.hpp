@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tarnkit/math/Rectangle.hpp"
+#include "platform/display/Rectangle.hpp"
 
 // How a view of the design area is fitted to the device screen: its scale and position in
 // pixels, the part of the design area left visible, and the case that was chosen.
@@ -13,6 +13,6 @@ struct ScreenFit {
     double viewHeight = 0;
     double x = 0;
     double y = 0;
-    Rectangle displayArea;
+    display::Rectangle displayArea;
     double scaleFactor = 1;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KLG.hpp"
+#include "platform/display/Sprite.hpp"
 #include "sys/Config.hpp"
 #include "utils/Debugger.hpp"
 #include "utils/Trace.hpp"
@@ -14,7 +15,7 @@ struct FitCase {
     double sw, sh;
     std::string line;
     double viewW, viewH, x, y;
-    Rectangle area;
+    display::Rectangle area;
     double scaleFactor;
 };
 
@@ -72,4 +73,27 @@ TEST(ConfigFitting, FittingTheCurrentScreenWritesItsCase) {
     Trace::setSink(previous);
     EXPECT_EQ(first.displayArea, again.displayArea);  // fitting twice changes nothing
     EXPECT_EQ(lines, (std::vector<std::string>{"-contract on height", "-contract on height"}));
+}
+
+TEST(ConfigFitting, SetToScreenScalesAndCentresTheView) {
+    std::vector<std::string> lines;
+    auto previous = Trace::setSink([&](const std::string& line) { lines.push_back(line); });
+    KLG::regDebugger(Debugger::execute);
+    Config::screenWidth = 1280;
+    Config::screenHeight = 720;
+    display::Sprite view;
+    Config::setToScreen(view);
+    Config::setToScreen(view);  // the design size, not the fitted bounds, decides
+    Trace::setSink(previous);
+    EXPECT_NEAR(view.scaleX(), 1280.0 / 1136, 1e-9);
+    EXPECT_NEAR(view.scaleY(), 1280.0 / 1136, 1e-9);
+    EXPECT_EQ(view.x(), 0);
+    EXPECT_EQ(view.y(), -73);
+    EXPECT_NEAR(view.displayArea.y, 64.5, 1e-3);
+    EXPECT_NEAR(view.displayArea.height, 639, 1e-3);
+    EXPECT_NEAR(view.scaleFactor, 1.12676, 1e-5);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "-expand on width (setToScreen)");
+    EXPECT_EQ(lines[1], "-[object Sprite] displayed :(x=0, y=64.5, w=1136, h=639)");
+    EXPECT_EQ(lines[3], lines[1]);
 }

@@ -94,14 +94,14 @@ TEST(Math2, RandomBooleanHasEvenOdds) {
 }
 
 TEST(Geo, ContractRectangleKeepsTheCentre) {
-    const Rectangle src{0, 0, 100, 40};
-    EXPECT_EQ(Geo::contractRectangle(src, 50), (Rectangle{25, 10, 50, 20}));
-    const Rectangle tight = Geo::contractRectangle(src, 85);
+    const display::Rectangle src{0, 0, 100, 40};
+    EXPECT_EQ(Geo::contractRectangle(src, 50), (display::Rectangle{25, 10, 50, 20}));
+    const display::Rectangle tight = Geo::contractRectangle(src, 85);
     EXPECT_DOUBLE_EQ(tight.x, 42.5);
     EXPECT_DOUBLE_EQ(tight.y, 17);
     EXPECT_DOUBLE_EQ(tight.width, 15);
     EXPECT_DOUBLE_EQ(tight.height, 6);
-    EXPECT_EQ(src, (Rectangle{0, 0, 100, 40}));
+    EXPECT_EQ(src, (display::Rectangle{0, 0, 100, 40}));
 }
 
 TEST(EaseMove, CurvesStartAtBAndArriveAtBPlusC) {

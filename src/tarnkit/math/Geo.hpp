@@ -1,8 +1,8 @@
 #pragma once
-#include "tarnkit/math/Rectangle.hpp"
+#include "platform/display/Rectangle.hpp"
 
 class Geo {
 public:
     // Shrinks both sides by percent about the centre; the source is left as it was.
-    static Rectangle contractRectangle(const Rectangle& srcRect, int percent);
+    static display::Rectangle contractRectangle(const display::Rectangle& srcRect, int percent);
 };
