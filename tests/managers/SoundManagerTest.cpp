@@ -274,6 +274,16 @@ TEST_F(SoundManagerTest, PauseAndResumeOnlyWhatWasPlaying) {
 
     manager->resumeAllSounds();  // nothing is marked: nothing restarts
     EXPECT_GT(ambience->channel()->position(), 0.0);
+
+    // A play stopped while paused is gone: the next resume does not bring it back.
+    manager->playFx(FX);
+    auto stopped = last();
+    manager->pauseAllSounds();
+    manager->stopSound(FX);
+    manager->resumeAllSounds();
+    EXPECT_FALSE(listed(stopped));
+    EXPECT_EQ(stopped->channel(), nullptr);
+    EXPECT_EQ(rig.engine->playingChannels(), 1u) << "only the ambience";
 }
 
 // A stream opens a frame after its play; stopped or paused before that, it does not start.
