@@ -8,7 +8,10 @@
 #include "Main.hpp"
 #include "game/SoundList.hpp"
 #include "game/core/data/GameSoundsGroup.hpp"
+#include "application/ApplicationRoot.hpp"
+#include "game/screen/endgame/EndGameStoryScreen.hpp"
 #include "game/screen/mainmenu/MainMenuScreen.hpp"
+#include "sendState.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/host/KeyboardEvent.hpp"
 #include "tests/menus/MenuRig.hpp"
@@ -198,6 +201,52 @@ TEST(MainMenu, DisposeLeavesNoListenerTweenOrPictureBehind) {
     rig.host.keyDown(host::backKeyCode);
     EXPECT_TRUE(rig.host.quitRequested());
     rig.frames(30);
+}
+
+}  // namespace
+
+namespace {
+
+StateEngineClasses menuScreens() {
+    StateEngineClasses classes;
+    classes.mainMenu = {MainMenuScreen::NAME, [] { return std::make_shared<MainMenuScreen>(); }};
+    classes.endGame = {EndGameStoryScreen::NAME, [] { return std::make_shared<EndGameStoryScreen>(); }};
+    return classes;
+}
+
+template <class Screen>
+std::shared_ptr<Screen> shownScreen(MenuRig& rig, int limit = 200) {
+    for (int i = 0; i < limit; ++i) {
+        if (auto screen = std::dynamic_pointer_cast<Screen>(ApplicationRoot::instance()->currentScreen())) return screen;
+        rig.frame();
+    }
+    return nullptr;
+}
+
+// Started as the game starts, the first screen is the main menu: the state engine registers
+// its music, the root swaps it in on "onloaded" and the splash goes.
+TEST(MenusInTheGame, TheStartUpShowsTheMainMenuAndTheStoryEndLeadsBackToIt) {
+    MenuRig rig(menuScreens());
+    auto menu = shownScreen<MainMenuScreen>(rig);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(rig.splashRemoved());
+    rig.frames(2);
+    EXPECT_EQ(rig.plays(SoundList::MUSIC_MAIN), 1);
+    EXPECT_NE(rig.assets().getTexture(MMAssetGroup::BG), nullptr);
+
+    sendState("pnendast");
+    auto end = shownScreen<EndGameStoryScreen>(rig);
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(menu->isDisposed());
+    EXPECT_EQ(rig.assets().getTexture(MMAssetGroup::BG), nullptr);
+    EXPECT_EQ(rig.plays(SoundList::MUSIC_MAIN), 0);
+
+    rig.tapAt(568, 384);
+    auto again = shownScreen<MainMenuScreen>(rig);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, menu);
+    EXPECT_TRUE(end->isDisposed());
+    EXPECT_EQ(rig.assets().getTexture(EGSAssetGroup::BG), nullptr);
 }
 
 }  // namespace

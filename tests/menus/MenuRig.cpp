@@ -43,7 +43,12 @@ void RecordingStates::setState(const std::string& state, const std::any& value) 
 
 int RecordingStates::count(const std::string& state) const { return int(std::count(states.begin(), states.end(), state)); }
 
-MenuRig::MenuRig(int screenWidth, int screenHeight)
+MenuRig::MenuRig(int screenWidth, int screenHeight) : MenuRig(StateEngineClasses{}, true, screenWidth, screenHeight) {}
+
+MenuRig::MenuRig(StateEngineClasses screens, int screenWidth, int screenHeight)
+    : MenuRig(std::move(screens), false, screenWidth, screenHeight) {}
+
+MenuRig::MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight)
     : storage(freshStorage()),
       clock(build::fps),
       host(clock, host::Host::Settings{storage, screenWidth, screenHeight, true}, hostLog),
@@ -59,10 +64,11 @@ MenuRig::MenuRig(int screenWidth, int screenHeight)
     Trace::setSink([this](const std::string& line) { log.push_back(line); });
     platform.reset(new host::Platform{host, stage, overlay, queue, clock, *images, audio->engine(), *network,
                                       kAssets, 1, hostLog});
-    main = std::make_shared<Main>(*platform, StateEngineClasses{});
+    main = std::make_shared<Main>(*platform, std::move(screens));
     overlay->addChild(main);
     for (int i = 0; i < 100 && !logged("application ready"); ++i) frame();
     if (!logged("application ready")) ADD_FAILURE() << "the start-up never got ready";
+    if (!recording) return;
     // From here on the menus talk to recorders.
     KLG::regFiniteStateMachine(states);
     ApiManager::reset();

@@ -13,6 +13,7 @@
 #include "platform/host/FrameClock.hpp"
 #include "platform/host/FrameQueue.hpp"
 #include "platform/host/Host.hpp"
+#include "runtime/eng/params/StateEngineClasses.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
@@ -70,6 +71,8 @@ private:
 class MenuRig {
 public:
     explicit MenuRig(int screenWidth = 1136, int screenHeight = 768);
+    // The game's own state engine with these screens, and the real advert bus.
+    explicit MenuRig(StateEngineClasses screens, int screenWidth = 1136, int screenHeight = 768);
     ~MenuRig();
 
     // One frame of the main loop: queued work, the stage's clock and frame event, sound.
@@ -115,6 +118,9 @@ public:
     std::shared_ptr<RecordingStates> states;
     std::shared_ptr<RecordingAds> ads;
     std::vector<std::string> log;  // debug lines and plain trace lines
+
+private:
+    MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight);
 };
 
 }  // namespace menustest
