@@ -8,6 +8,7 @@
 #include "console.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
+#include "platform/ads/AdNetwork.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Platform.hpp"
 #include "runtime/eng/StateEngine.hpp"
@@ -51,6 +52,8 @@ void ApplicationStartup::initDisplay() {
     Config::screenHeight = platform.host.fullScreenHeight();
     root_ = std::make_shared<ApplicationRoot>();
     platform.stage->addChild(root_);
+    // The advert placeholders are labelled in the game's own font, registered by the root.
+    platform.ads.setLabelFont(Config::FONTNAME);
     onRoodCreated();
 }
 
