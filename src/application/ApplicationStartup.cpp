@@ -2,7 +2,7 @@
 
 #include "KLG.hpp"
 #include "Main.hpp"
-#include "application/AdNetworkExtension.hpp"
+#include "api/admob/AdNetworkExtension.hpp"
 #include "application/ApplicationRoot.hpp"
 #include "assets/AssetProxy.hpp"
 #include "console.hpp"
