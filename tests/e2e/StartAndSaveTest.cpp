@@ -41,12 +41,12 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Starts the game, lets it run for two seconds, dumps the display tree and quits.
-    GameRun start() {
+    GameRun start(const std::string& flags = "") {
         std::ofstream(dir / "script.txt") << "120 dump dump.txt\n121 quit\n";
         fs::remove(dir / "dump.txt");
         const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
                                     "/quenbrook' --headless --seed 7 --storage '" + storage.string() +
-                                    "' --script script.txt --log log.txt >out.txt 2>err.txt";
+                                    "' --script script.txt --log log.txt " + flags + " >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "log.txt"), slurp(dir / "dump.txt")};
     }
@@ -112,3 +112,17 @@ TEST_F(Game, ASaveThatIsNoDatabaseIsLeftAloneAndPlayGoesOn) {
 }
 
 }  // namespace
+
+TEST_F(Game, WithoutItsInterfaceAtlasTheGameSaysSoAndFails) {
+    fs::create_directories(dir / "noassets");
+    std::ofstream(dir / "script.txt") << "400 quit\n";
+    const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
+                                "/quenbrook' --headless --assets noassets --storage '" + storage.string() +
+                                "' --script script.txt --log log.txt >out.txt 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const std::string log = slurp(dir / "log.txt");
+    EXPECT_NE(log.find("The game could not load its interface (uinxf1010b/uitools.atfsoli)."), std::string::npos) << log;
+    EXPECT_EQ(log.find("application ready"), std::string::npos);
+}
