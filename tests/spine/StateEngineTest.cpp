@@ -100,6 +100,13 @@ TEST_F(StateEngineFlow, PauseIsRefusedUnlessTheHudPlays) {
     rig->engine().setState("pause");  // "resm" allows a pause again
     EXPECT_EQ(journal().events.back(), "mode G00 pause");
 
+    rig->engine().setState("resm");
+    screen->interfaceLayer->tutorial = true;  // the tutorial holds the part paused
+    journal().clear();
+    rig->engine().setState("pause");
+    EXPECT_TRUE(journal().events.empty());
+    screen->interfaceLayer->tutorial = false;
+
     for (const char* mode : {"prtcmpltd", "prtfaild", "hide"}) {
         screen->interfaceLayer->mode = mode;
         journal().clear();

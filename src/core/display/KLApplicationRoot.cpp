@@ -75,10 +75,9 @@ void KLApplicationRoot::openScreen(const std::string& screenName, ScreenEntry sc
 }
 
 void KLApplicationRoot::onAdded(display::Event& event) {
-    display::DisplayObject* sender = event.currentTargetObject();
-    if (!sender) return;
-    sender->removeEventListeners(BaseApplicationScreen::ONLOADED);
-    if (!newScreen || sender != newScreen.get()) return;
+    // Only the awaited screen is listened to: a superseded one was let go with its listener.
+    if (!newScreen || event.currentTargetObject() != newScreen.get()) return;
+    newScreen->removeEventListener(BaseApplicationScreen::ONLOADED, newScreenListener_);
     console("screen opened" + textForm(_currentScreen.get()), *this);
     sendState(ApplicationStates::REMOVE_CURRENT_GAMEASSETS);
     sendState(ApplicationStates::REMOVE_CURRENT_SOUNDS);

@@ -273,6 +273,7 @@ void StateEngine::gamePause() {
         auto menu = story->getInterfaceLayer();
         const std::string& mode = menu->getMode();
         if (mode != PlayMenuState::PLAY && mode != PlayMenuState::RESUME) return;
+        if (menu->tutorialShown()) return;
         story->getLevelLayer()->pause();
         menu->setMode(PlayMenuState::PAUSE);
     } else if (IArcadeGameScreen* arcade = arcadeScreen()) {
