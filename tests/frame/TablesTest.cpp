@@ -111,3 +111,30 @@ TEST(SoundListTable, EveryPathIsAnMp3UnderSounds) {
     EXPECT_EQ(GameSoundItemVO("sounds/fx/fly01.mp3", "soundfx").type, "soundfx");
     EXPECT_EQ(GameSoundItemVO("sounds/fx/fly01.mp3", "soundfx").url, "sounds/fx/fly01.mp3");
 }
+
+namespace {
+
+struct RecordingSoundManager {
+    std::vector<std::string> calls;
+    void addFxSound(const std::string& url) { calls.push_back("fx " + url); }
+    void addMusicSound(const std::string& url) { calls.push_back("music " + url); }
+    void addAmbianceSound(const std::string& url) { calls.push_back("ambience " + url); }
+    void removeSound(const std::string& url) { calls.push_back("remove " + url); }
+};
+
+}  // namespace
+
+TEST(SoundGroups, RegisteredByKindAndRemovedWhateverTheKind) {
+    GameSoundsGroup group;
+    group.sounds = {GameSoundItemVO(SoundList::FX_FROG_GREAK, "soundfx"), GameSoundItemVO(SoundList::MUSIC_MAIN, "soundmusic"),
+                    GameSoundItemVO(SoundList::AMBIANCE_A1, "soundambience"), GameSoundItemVO(SoundList::TAB_01, "soundinterface"),
+                    GameSoundItemVO(SoundList::BONUS, "")};
+    RecordingSoundManager manager;
+    group.registerWith(manager);
+    EXPECT_EQ(manager.calls, (std::vector<std::string>{"fx sounds/fx/froggreak.mp3", "music sounds/music/gameMusic.mp3",
+                                                       "ambience sounds/ambiance/ambiance_classic_level_1.mp3"}));
+    manager.calls.clear();
+    group.removeFrom(manager);
+    EXPECT_EQ(manager.calls.size(), 5u);
+    EXPECT_EQ(manager.calls[3], "remove sounds/interface/tab01.mp3");
+}
