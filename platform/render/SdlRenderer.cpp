@@ -39,13 +39,13 @@ SDL_Color vertexColour(const display::PaintQuad& quad) {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
-    bool accelerated = true;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
-        accelerated = false;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
+    // A driver chosen by hint may be the software one even when asked for a GPU.
+    SDL_RendererInfo info{};
+    const bool accelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+                             !(info.flags & SDL_RENDERER_SOFTWARE);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, accelerated));
 }
 

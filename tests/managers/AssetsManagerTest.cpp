@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KLG.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/host/FrameQueue.hpp"
 #include "platform/media/image/ImageLoader.hpp"
@@ -41,7 +42,7 @@ protected:
         for (const char* a : {"a1", "a2", "frogmp"}) atlas(a);
         picture("frogdark.atfsoli", 8, 8, 0x90);
         images = std::make_unique<media::ImageLoader>(media::AssetRoot(root), queue);
-        manager = std::make_unique<TKAssetsManager>(*images, queue);
+        manager = std::make_shared<TKAssetsManager>(*images, queue);
     }
     void TearDown() override {
         manager.reset();
@@ -89,7 +90,7 @@ protected:
     fs::path root;
     host::FrameQueue queue;
     std::unique_ptr<media::ImageLoader> images;
-    std::unique_ptr<TKAssetsManager> manager;
+    std::shared_ptr<TKAssetsManager> manager;
     managertest::LogCapture log;
 };
 
@@ -304,6 +305,17 @@ TEST_F(AssetsManagerTest, TexturesOnScreenOutliveTheirGroup) {
     ASSERT_NE(button->texture()->bitmap(), nullptr);
     EXPECT_EQ(button->texture()->bitmap()->pixels[0], 0x70);
     EXPECT_EQ(button->width(), 8);
+}
+
+// The start-up installs the one manager in the facade; a second one is refused.
+TEST_F(AssetsManagerTest, IsTheFacadesOneManager) {
+    KLG::initAssetsManager(manager);
+    KLG::initAssetsManager(std::make_shared<TKAssetsManager>(*images, queue));
+    EXPECT_EQ(KLG::assetMan(), manager);
+    EXPECT_TRUE(log.has("Attention! AssetManager has been alredy registired"));
+    ASSERT_TRUE(loaded(group("uitools", "ui", {}, {{"a1.atfsoli", "a1.xml"}})));
+    EXPECT_NE(KLG::assetMan()->getTextureAtlas("a1.atfsoli"), nullptr);
+    GSegment::assetManeger.reset();
 }
 
 // A group still loading when its manager goes touches nothing afterwards.

@@ -230,23 +230,29 @@ TEST_F(SdlRendererTest, TurnedTintDoesNotLeak) {
 
 TEST_F(SdlRendererTest, ClipsCutAndNestedClipsIntersect) {
     ASSERT_TRUE(renderer);
-    renderer->beginFrame(0x000000);
-    renderer->pushClip({10, 0, 30, 64});   // x 10 .. 40
-    renderer->pushClip({0, 20, 25, 10});   // x 0 .. 25, y 20 .. 30: together x 10 .. 25
-    renderer->draw(quadAt(red.get(), 0, 0, 64, 64));
-    renderer->popClip();
-    renderer->draw(quadAt(white.get(), 0, 40, 64, 10));
-    renderer->popClip();
-    renderer->endFrame();
-    EXPECT_EQ(pixelAt(*renderer, 15, 25), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 24, 29), 0xFF0000u);
-    EXPECT_EQ(pixelAt(*renderer, 9, 25), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 25, 25), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 15, 19), 0x000000u);
-    EXPECT_EQ(pixelAt(*renderer, 15, 30), 0x000000u);
-    // Back in the outer clip only.
-    EXPECT_EQ(pixelAt(*renderer, 30, 45), 0xFFFFFFu);
-    EXPECT_EQ(pixelAt(*renderer, 45, 45), 0x000000u);
+    // The red fill is an upright quad, then a turned one (a diamond larger than the frame).
+    const std::array<display::PaintVertex, 4> diamond{{{32, -40, 0, 0}, {104, 32, 1, 0}, {32, 104, 1, 1}, {-40, 32, 0, 1}}};
+    for (bool turned : {false, true}) {
+        renderer->beginFrame(0x000000);
+        renderer->pushClip({10, 0, 30, 64});  // x 10 .. 40
+        renderer->pushClip({0, 20, 25, 10});  // x 0 .. 25, y 20 .. 30: together x 10 .. 25
+        PaintQuad fill = quadAt(red.get(), 0, 0, 64, 64);
+        if (turned) fill.corners = diamond;
+        renderer->draw(fill);
+        renderer->popClip();
+        renderer->draw(quadAt(white.get(), 0, 40, 64, 10));
+        renderer->popClip();
+        renderer->endFrame();
+        EXPECT_EQ(pixelAt(*renderer, 15, 25), 0xFF0000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 24, 29), 0xFF0000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 9, 25), 0x000000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 25, 25), 0x000000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 15, 19), 0x000000u) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 15, 30), 0x000000u) << turned;
+        // Back in the outer clip only.
+        EXPECT_EQ(pixelAt(*renderer, 30, 45), 0xFFFFFFu) << turned;
+        EXPECT_EQ(pixelAt(*renderer, 45, 45), 0x000000u) << turned;
+    }
 }
 
 TEST_F(SdlRendererTest, DisjointClipsDrawNothing) {
@@ -352,6 +358,43 @@ TEST_F(SdlRendererTest, ReleasedAndIdlePicturesLeaveTheGpu) {
     renderer->draw(quadAt(white.get(), 0, 0, 8, 8));
     renderer->endFrame();
     EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
+}
+
+// A window's renderer (software here: the tests run on SDL's dummy video driver) draws
+// the same way and presents at the end of the frame.
+TEST(SdlRendererWindow, DrawsIntoAWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 48, 32, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = render::SdlRenderer::forWindow(window);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        EXPECT_EQ(renderer->width(), 48);
+        EXPECT_EQ(renderer->height(), 32);
+        auto red = filled(4, 4, 0xFF0000FF);
+        renderer->beginFrame(0x000000);
+        renderer->draw(quadAt(red.get(), 8, 8, 8, 8));
+        // A window's screenshot is taken before the back buffer is presented.
+        auto path = std::filesystem::temp_directory_path() / ("qb_window_" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(renderer->screenshot(path.string()));
+        renderer->endFrame();
+        SDL_Surface* shot = IMG_Load(path.string().c_str());
+        std::filesystem::remove(path);
+        ASSERT_NE(shot, nullptr) << IMG_GetError();
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(shot);
+        ASSERT_NE(rgb, nullptr);
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            return std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        };
+        EXPECT_EQ(at(12, 12), 0xFF0000u);
+        EXPECT_EQ(at(20, 12), 0x000000u);
+        SDL_FreeSurface(rgb);
+        EXPECT_EQ(renderer->batchesLastFrame(), 1);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
