@@ -1,0 +1,6 @@
+#include "application/GameScreenClasses.hpp"
+
+StateEngineClasses GameScreenClasses::standard() {
+    StateEngineClasses classes;
+    return classes;
+}
