@@ -9,6 +9,7 @@
 #include "game/screen/map/MapInterfaceLayer.hpp"
 #include "game/screen/map/MapSoundGroup.hpp"
 #include "game/screen/map/components/PropertiesPanel.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tests/mapscreen/MapRig.hpp"
 
 namespace maptest {
@@ -25,7 +26,8 @@ TEST(MapBuild, LoadsItsGroupBehindTheLoaderAndAnnouncesOnceBuilt) {
     EXPECT_NE(dynamic_cast<MapSoundGroup*>(sounds->get()), nullptr);
     EXPECT_EQ(rig.onloadedCount(), 1);
     EXPECT_EQ(MapScreen::instance(), &rig.screen());
-    EXPECT_EQ(MapWorld::get().ads->banners, (std::vector<int>{2}));  // top centre
+    EXPECT_TRUE(MapWorld::get().ads().bannerShown());
+    EXPECT_EQ(MapWorld::get().ads().bannerPosition(), 2);  // top centre
     EXPECT_NE(KLG::assetMan()->getTexture(MapAssetGroup::Land_Lock), nullptr);
 }
 
@@ -48,7 +50,7 @@ TEST(MapBuild, IslandsStandSideBySideWithTheirBottomsInLine) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(rig.island(i).x(), i * 1136.0) << i;
         EXPECT_DOUBLE_EQ(rig.island(i).y() + rig.island(i).height(), firstBottom) << i;
-        EXPECT_EQ(rig.island(i).data.name, MapWorld::get().mapProxy->data().gameMapLevelData[i].name);
+        EXPECT_EQ(rig.island(i).data.name, MapWorld::get().mapProxy().data().gameMapLevelData[i].name);
     }
     EXPECT_EQ(rig.island(0).y(), 0);
     // The island shown is centred on the design area, measured by the last island.
@@ -62,7 +64,7 @@ TEST(MapBuild, IslandsStandSideBySideWithTheirBottomsInLine) {
 
 TEST(MapBuild, PartButtonsStandAtTheirStoryMapPlaces) {
     MapRig rig(openedThrough(5, 9));
-    const auto& levels = MapWorld::get().mapProxy->data().gameMapLevelData;
+    const auto& levels = MapWorld::get().mapProxy().data().gameMapLevelData;
     for (int c = 0; c < 6; ++c) {
         ASSERT_EQ(rig.island(c).partButtons().size(), levels[c].parts.size()) << c;
         for (std::size_t p = 0; p < levels[c].parts.size(); ++p) {
@@ -175,7 +177,7 @@ TEST(MapBuild, ButtonsShowTheirRecordsScoresAndLocks) {
 // A tree without the first chapter gets its first part back from the map.
 TEST(MapBuild, FirstChapterIsAlwaysOpen) {
     MapRig rig(Progress{});
-    const auto& tree = MapWorld::get().mapProxy->data().visitedMapData.userMapLevelData;
+    const auto& tree = MapWorld::get().mapProxy().data().visitedMapData.userMapLevelData;
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_EQ(tree[0]->name, "levelA");
     ASSERT_EQ(tree[0]->parts.size(), 1u);
@@ -198,7 +200,7 @@ TEST(MapBuild, PanelNamesTheChapterOfAnOpenedIslandOnly) {
     ASSERT_TRUE(layer.currentLevelUserData);
     EXPECT_EQ(layer.currentLevelUserData->name, "levelB");
     EXPECT_TRUE(layer.currentLevelUserData->parts.empty());
-    EXPECT_EQ(MapWorld::get().mapProxy->data().visitedMapData.userMapLevelData.size(), 1u);
+    EXPECT_EQ(MapWorld::get().mapProxy().data().visitedMapData.userMapLevelData.size(), 1u);
     rig.swipe(300);
     EXPECT_TRUE(layer.propPanel->visible());
     rig.screen().selectPart(2);

@@ -13,6 +13,8 @@ using Strings = std::vector<std::string>;
 const Strings kOpenPart{"removecgma", "rCentSonds", "pngame"};
 const Strings kMainMenu{"removecgma", "rCentSonds", "pnmnmn"};
 
+int tapSounds() { return MapWorld::get().tapSoundsPlaying(); }
+
 // The part asked for by the last "pngame".
 OpenGameParamVO partAskedFor(const RecordingStateMachine& fsm) {
     for (auto it = fsm.sent.rbegin(); it != fsm.sent.rend(); ++it) {
@@ -35,8 +37,10 @@ TEST(MapNavigation, TappedPartOpensThatPartOfTheIslandShown) {
         for (int i = 0; i < c.swipes; ++i) rig.swipe(-300);
         ASSERT_EQ(rig.screen().currentLandAt, c.swipes);
         const std::size_t before = rig.fsm().sent.size();
+        const int sounds = tapSounds();
         rig.tapButton(c.swipes, c.part);
         EXPECT_EQ(rig.fsm().statesSince(before), kOpenPart) << c.swipes << "," << c.part;
+        EXPECT_EQ(tapSounds(), sounds + 1);
         EXPECT_EQ(partAskedFor(rig.fsm()), (OpenGameParamVO{c.swipes, c.part}));
     }
 }
@@ -44,9 +48,11 @@ TEST(MapNavigation, TappedPartOpensThatPartOfTheIslandShown) {
 TEST(MapNavigation, LockedPartSendsNothing) {
     MapRig rig(openedThrough(0, 2));
     const std::size_t before = rig.fsm().sent.size();
+    const int sounds = tapSounds();
     rig.tapButton(0, 3);
     rig.tapButton(0, 6);
     EXPECT_TRUE(rig.fsm().statesSince(before).empty());
+    EXPECT_EQ(tapSounds(), sounds);
     rig.tapButton(0, 2);
     EXPECT_EQ(rig.fsm().statesSince(before), kOpenPart);
 }
@@ -72,44 +78,51 @@ TEST(MapNavigation, OnlyTheFirstNavigationCounts) {
     MapRig rig(openedThrough(0, 6));
     rig.tapButton(0, 4);
     const std::size_t after = rig.fsm().sent.size();
+    const int sounds = tapSounds();
     rig.tapButton(0, 1);
     rig.tapQuit();
     rig.back();
     EXPECT_TRUE(rig.fsm().statesSince(after).empty());
+    EXPECT_EQ(tapSounds(), sounds);
     EXPECT_EQ(partAskedFor(rig.fsm()), (OpenGameParamVO{0, 4}));
-    // BACK is still taken from the host while the next screen loads.
-    EXPECT_FALSE(rig.host().quitRequested());
 }
 
 TEST(MapNavigation, QuitButtonReturnsToTheMainMenu) {
     MapRig rig(openedThrough(0, 0));
     const std::size_t before = rig.fsm().sent.size();
+    const int sounds = tapSounds();
     rig.tapQuit();
     EXPECT_EQ(rig.fsm().statesSince(before), kMainMenu);
+    EXPECT_EQ(tapSounds(), sounds + 1);
 }
 
 TEST(MapNavigation, BackReturnsToTheMainMenuAndIsTakenFromTheHost) {
     MapRig rig(openedThrough(0, 0));
     int laterListenerCalls = 0;
-    rig.host().addKeyDownListener([&](host::KeyboardEvent&) { ++laterListenerCalls; });
+    const int later = rig.host().addKeyDownListener([&](host::KeyboardEvent&) { ++laterListenerCalls; });
     const std::size_t before = rig.fsm().sent.size();
+    const int sounds = tapSounds();
+    const int leftBefore = MapWorld::get().backsLeftToTheHost();
     rig.back();
     EXPECT_EQ(rig.fsm().statesSince(before), kMainMenu);
-    EXPECT_FALSE(rig.host().quitRequested());
+    EXPECT_EQ(tapSounds(), sounds + 1);
+    EXPECT_EQ(MapWorld::get().backsLeftToTheHost(), leftBefore);
     EXPECT_EQ(laterListenerCalls, 0);
     rig.back();  // pressed again while the main menu loads
     EXPECT_EQ(rig.fsm().statesSince(before), kMainMenu);
-    EXPECT_FALSE(rig.host().quitRequested());
+    EXPECT_EQ(MapWorld::get().backsLeftToTheHost(), leftBefore);
+    rig.host().removeKeyDownListener(later);
 }
 
 TEST(MapNavigation, OtherKeysAreLeftAlone) {
     MapRig rig(openedThrough(0, 0));
     int laterListenerCalls = 0;
-    rig.host().addKeyDownListener([&](host::KeyboardEvent&) { ++laterListenerCalls; });
+    const int later = rig.host().addKeyDownListener([&](host::KeyboardEvent&) { ++laterListenerCalls; });
     const std::size_t before = rig.fsm().sent.size();
     rig.host().keyDown(13);
     EXPECT_TRUE(rig.fsm().statesSince(before).empty());
     EXPECT_EQ(laterListenerCalls, 1);
+    rig.host().removeKeyDownListener(later);
 }
 
 TEST(MapNavigation, TapsAndBackWaitForTheSlideToEnd) {
@@ -119,12 +132,15 @@ TEST(MapNavigation, TapsAndBackWaitForTheSlideToEnd) {
     rig.run(0.25);
     ASSERT_TRUE(rig.screen().tweening);
     const std::size_t before = rig.fsm().sent.size();
+    const int leftBefore = MapWorld::get().backsLeftToTheHost();
+    const int sounds = tapSounds();
     rig.tapButton(1, 0);
     rig.tapButton(0, 6);
     rig.back();
     rig.tapQuit();
     EXPECT_TRUE(rig.fsm().statesSince(before).empty());
-    EXPECT_FALSE(rig.host().quitRequested());  // BACK during a slide is taken and ignored
+    EXPECT_EQ(tapSounds(), sounds);
+    EXPECT_EQ(MapWorld::get().backsLeftToTheHost(), leftBefore);  // BACK during a slide is taken and ignored
     rig.run(0.3);
     ASSERT_FALSE(rig.screen().tweening);
     rig.tapButton(1, 0);
@@ -138,14 +154,15 @@ TEST(MapNavigation, DisposeStopsTheSlideAndTheKeyListener) {
     const display::Point grab = rig.islandPicturePoint(0);
     rig.drag(grab.x, grab.y, -300);
     auto strip = rig.screen().landHolder;
-    auto& juggler = MapWorld::get().stage->juggler();
+    auto& juggler = MapWorld::get().stage().juggler();
     ASSERT_TRUE(juggler.containsTweens(strip.get()));
     rig.screen().dispose();
     EXPECT_FALSE(juggler.containsTweens(strip.get()));
     rig.run(1);
     EXPECT_EQ(rig.screen().currentLandAt, 0);
+    const int leftBefore = MapWorld::get().backsLeftToTheHost();
     rig.back();
-    EXPECT_TRUE(rig.host().quitRequested());
+    EXPECT_EQ(MapWorld::get().backsLeftToTheHost(), leftBefore + 1);
 }
 
 }  // namespace

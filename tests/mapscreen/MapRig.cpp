@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "KLG.hpp"
-#include "runtime/man/api/ApiManager.hpp"
+#include "game/SoundList.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "game/screen/map/MapInterfaceLayer.hpp"
 #include "sys/Config.hpp"
 
 namespace maptest {
+
+namespace {
+// What the host writes when BACK reaches it untaken.
+const std::string kBackLeft = "BACK not handled";
+}  // namespace
 
 std::vector<std::string> RecordingStateMachine::states() const { return statesSince(0); }
 
@@ -24,28 +32,48 @@ MapWorld& MapWorld::get() {
     return world;
 }
 
-MapWorld::MapWorld() {
-    images = std::make_unique<media::ImageLoader>(media::AssetRoot(std::string(QB_BUILD_DIR) + "/assets"), queue);
-    KLG::initAssetsManager(std::make_shared<TKAssetsManager>(*images, queue));
+MapWorld::MapWorld()
+    : storage(std::filesystem::temp_directory_path() / ("qb-mapscreen-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(storage);
+    std::filesystem::create_directories(storage);
+    platform = std::make_unique<spinetest::PlatformRig>(storage, std::filesystem::path(QB_BUILD_DIR) / "assets");
+    game = std::make_shared<Main>(*platform->platform, StateEngineClasses{});
+    platform->overlay->addChild(game);
+    // The start-up is done once the state engine runs and the tap sound is in.
+    for (int i = 0; i < 120 && !(GSegment::FSM && tapSoundReady()); ++i) frame();
+    EXPECT_TRUE(GSegment::FSM && tapSoundReady()) << "the game did not start";
     fsm = std::make_shared<RecordingStateMachine>();
     KLG::regFiniteStateMachine(fsm);
-    ads = std::make_shared<RecordingAds>();
-    ApiManager::create(ads);
-    mapProxy = std::make_shared<MapProxy>();
-    KLG::registerProxy(MapProxy::NAME, mapProxy);
+}
 
-    // The interface atlas, loaded at start-up for the whole run.
-    auto ui = std::make_shared<TKAssetsGroup>("uitools", "ui");
-    ui->textureAtlases.emplace_back(Config::UITOOLS_PFIX, "uinxf1010b/uitools.xml");
-    bool loaded = false;
-    KLG::assetMan()->loadGroup(ui, [&loaded](const std::vector<std::any>&) { loaded = true; });
-    for (int frame = 0; frame < 50 && !loaded; ++frame) queue.runPending();
-    EXPECT_TRUE(loaded) << "the interface atlas did not load from the generated asset tree";
-    stage = std::make_shared<display::Stage>(1136, 768);
+MapWorld::~MapWorld() {
+    game->shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+}
+
+bool MapWorld::tapSoundReady() {
+    const auto& sounds = KLG::soundMan();
+    return sounds && sounds->soundCacheData().soundInterface.count(SoundList::TAB_01) == 1;
+}
+
+MapProxy& MapWorld::mapProxy() const { return *KLG::getProxy<MapProxy>(MapProxy::NAME); }
+
+int MapWorld::backsLeftToTheHost() const {
+    const std::string log = platform->log.str();
+    int count = 0;
+    for (std::size_t at = log.find(kBackLeft); at != std::string::npos; at = log.find(kBackLeft, at + 1)) ++count;
+    return count;
+}
+
+int MapWorld::tapSoundsPlaying() const {
+    int count = 0;
+    for (const auto& play : KLG::soundMan()->playingSounds()) count += play->url == SoundList::TAB_01;
+    return count;
 }
 
 Progress openedThrough(int level, int part) {
-    const auto& levels = MapWorld::get().mapProxy->data().gameMapLevelData;
+    const auto& levels = MapWorld::get().mapProxy().data().gameMapLevelData;
     Progress progress;
     for (int c = 0; c <= level; ++c) {
         progress.emplace_back();
@@ -62,9 +90,10 @@ MapRig::MapRig(const Progress& progress, double screenWidth, double screenHeight
     MapWorld& world = MapWorld::get();
     Config::screenWidth = screenWidth;
     Config::screenHeight = screenHeight;
-    world.stage->setStageSize(screenWidth, screenHeight);
+    world.host().setFullScreenSize(int(screenWidth), int(screenHeight));
+    world.stage().setStageSize(screenWidth, screenHeight);
 
-    MapDataVO& data = world.mapProxy->data();
+    MapDataVO& data = world.mapProxy().data();
     data.visitedMapData.userMapLevelData.clear();
     for (std::size_t c = 0; c < progress.size(); ++c) {
         auto chapter = std::make_shared<UserLevelDataVO>();
@@ -78,23 +107,20 @@ MapRig::MapRig(const Progress& progress, double screenWidth, double screenHeight
         }
         data.visitedMapData.userMapLevelData.push_back(chapter);
     }
-    host_ = std::make_shared<host::Host>(world.clock, host::Host::Settings{std::filesystem::temp_directory_path()},
-                                         world.hostLog);
-    GSegment::engines["host"] = host_;
     world.fsm->sent.clear();
-    world.ads->banners.clear();
+    world.ads().hideBanner();
 
     screen_ = std::make_shared<MapScreen>();
     screen_->addEventListener(BaseApplicationScreen::ONLOADED, [this](display::Event&) { ++onloaded_; });
-    world.stage->addChild(screen_);
-    for (int frame = 0; frame < 100 && onloaded_ == 0; ++frame) world.queue.runPending();
+    world.stage().addChild(screen_);
+    for (int frame = 0; frame < 100 && onloaded_ == 0; ++frame) world.frame();
     EXPECT_EQ(onloaded_, 1) << "the map did not finish building";
 }
 
 MapRig::~MapRig() {
     if (!screen_->isDisposed()) screen_->dispose();
     screen_->removeFromParent();
-    MapWorld::get().stage->juggler().purge();
+    MapWorld::get().stage().juggler().purge();
 }
 
 PartButtonTM& MapRig::button(int islandIndex, int partIndex) const {
@@ -102,15 +128,15 @@ PartButtonTM& MapRig::button(int islandIndex, int partIndex) const {
 }
 
 void MapRig::press(double x, double y, int pointer) {
-    MapWorld::get().stage->processTouch(pointer, display::TouchPhase::Began, x, y);
+    MapWorld::get().stage().processTouch(pointer, display::TouchPhase::Began, x, y);
 }
 
 void MapRig::move(double x, double y, int pointer) {
-    MapWorld::get().stage->processTouch(pointer, display::TouchPhase::Moved, x, y);
+    MapWorld::get().stage().processTouch(pointer, display::TouchPhase::Moved, x, y);
 }
 
 void MapRig::release(double x, double y, int pointer) {
-    MapWorld::get().stage->processTouch(pointer, display::TouchPhase::Ended, x, y);
+    MapWorld::get().stage().processTouch(pointer, display::TouchPhase::Ended, x, y);
 }
 
 void MapRig::tap(double x, double y, int pointer) {
@@ -146,7 +172,7 @@ void MapRig::tapQuit() {
 
 void MapRig::run(double seconds) {
     const int frames = int(seconds * 60 + 0.5);
-    for (int i = 0; i < frames; ++i) MapWorld::get().stage->advanceTime(1.0 / 60);
+    for (int i = 0; i < frames; ++i) MapWorld::get().frame();
 }
 
 void MapRig::swipe(double dx) {

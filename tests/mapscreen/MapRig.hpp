@@ -1,23 +1,21 @@
 #pragma once
 #include <any>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "api/admob/AdsExtension.hpp"
+#include <filesystem>
+
+#include "Main.hpp"
 #include "core/controller/GFiniteStateMachine.hpp"
 #include "data/map/MapProxy.hpp"
 #include "game/screen/map/MapScreen.hpp"
 #include "game/screen/map/components/MapLevelIslandTM.hpp"
 #include "game/screen/map/components/PartButtonTM.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/host/FrameClock.hpp"
-#include "platform/host/FrameQueue.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/host/KeyboardEvent.hpp"
-#include "platform/media/image/ImageLoader.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tests/spine/PlatformRig.hpp"
 
 namespace maptest {
 
@@ -36,38 +34,33 @@ public:
     std::vector<Sent> sent;
 };
 
-// The ad network as the advert proxy sees it: it only remembers where banners went.
-class RecordingAds : public AdsExtension {
+// The running game as the map sees it, made once per test program: the start-up on a
+// headless platform (asset manager with the interface atlas, sound manager with the tap
+// sound, the proxies on a private storage folder, the advert bus, the screen root), with
+// a recording state machine in place of the state engine.
+class MapWorld {
 public:
-    void setBannerUnit(const std::string&) override {}
-    void setFullscreenUnit(const std::string&) override {}
-    void showBanner(int positionCode) override { banners.push_back(positionCode); }
-    void hideBanner() override { banners.push_back(0); }
-    void requestFullscreen() override {}
-    void showFullscreen() override {}
-    int addListener(Event, std::function<void()>) override { return 1; }
-    void removeListener(int) override {}
-
-    std::vector<int> banners;
-};
-
-// What the map needs of a running game, made once per test program: the asset manager
-// over the generated asset tree with the interface atlas loaded, the map proxy, a
-// recording state machine, the advert bus, the host and a stage of the screen's size.
-struct MapWorld {
     static MapWorld& get();
+    ~MapWorld();
 
-    host::FrameClock clock{60};
-    host::FrameQueue queue;
-    std::ostringstream hostLog;
-    std::unique_ptr<media::ImageLoader> images;
+    void frame() { platform->frame(); }
+    MapProxy& mapProxy() const;
+    display::Stage& stage() const { return *platform->stage; }
+    host::Host& host() const { return platform->host; }
+    ads::AdNetwork& ads() const { return platform->ads; }
+    // How often BACK reached the host with nobody taking it (the game would leave).
+    int backsLeftToTheHost() const;
+    // Plays of the tap sound under way (a play lasts some frames).
+    int tapSoundsPlaying() const;
+
+    std::filesystem::path storage;
+    std::unique_ptr<spinetest::PlatformRig> platform;
+    std::shared_ptr<Main> game;
     std::shared_ptr<RecordingStateMachine> fsm;
-    std::shared_ptr<RecordingAds> ads;
-    std::shared_ptr<MapProxy> mapProxy;
-    std::shared_ptr<display::Stage> stage;
 
 private:
     MapWorld();
+    static bool tapSoundReady();
 };
 
 // Part statuses and best scores of a progress tree, by chapter then part.
@@ -91,9 +84,8 @@ public:
     MapLevelIslandTM& island(int index) const { return *screen_->island(index); }
     PartButtonTM& button(int islandIndex, int partIndex) const;
     RecordingStateMachine& fsm() const { return *MapWorld::get().fsm; }
-    // The host of this map alone, so that what BACK did is seen afresh in each test.
-    host::Host& host() const { return *host_; }
-    void back() { host_->keyDown(host::backKeyCode); }
+    host::Host& host() const { return MapWorld::get().host(); }
+    void back() { host().keyDown(host::backKeyCode); }
     int onloadedCount() const { return onloaded_; }
 
     // Pointer input in screen pixels.
@@ -114,7 +106,6 @@ public:
     void swipe(double dx);
 
 private:
-    std::shared_ptr<host::Host> host_;
     std::shared_ptr<MapScreen> screen_;
     int onloaded_ = 0;
 };

@@ -1,20 +1,18 @@
 #include "game/screen/map/MapInterfaceLayer.hpp"
 
-#include "KLG.hpp"
+#include "Main.hpp"
 #include "game/screen/map/MapScreen.hpp"
 #include "game/screen/map/components/PropertiesPanel.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/host/Platform.hpp"
 #include "platform/host/KeyboardEvent.hpp"
 #include "sys/Config.hpp"
 
 namespace {
 
-// The name under which the start-up registers the application host with the facade.
-const std::string kHostEngine = "host";
-
 host::Host* hostApplication() {
-    if (!DataUtils::checkItemInDictinary(kHostEngine, GSegment::engines)) return nullptr;
-    return KLG::getEngine<host::Host>(kHostEngine).get();
+    Main* main = Main::instance();
+    return main ? &main->platform().host : nullptr;
 }
 
 }  // namespace

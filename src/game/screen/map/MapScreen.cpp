@@ -21,10 +21,7 @@
 #include "sendState.hpp"
 #include "sys/Config.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
-#if __has_include("tarnkit/man/soundmanager/TKSoundManager.hpp")
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
-#define QB_MAP_HAS_SOUND_MANAGER 1
-#endif
 
 MapScreen* MapScreen::instance_ = nullptr;
 
@@ -33,9 +30,7 @@ namespace {
 const std::string kBannerPosition = "topcenter";
 
 void playTapSound() {
-#ifdef QB_MAP_HAS_SOUND_MANAGER
     if (const auto& sounds = KLG::soundMan()) sounds->playInterface(SoundList::TAB_01);
-#endif
 }
 
 }  // namespace

@@ -2,21 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/Sprite.hpp"
-#if __has_include("core/display/BaseApplicationScreen.hpp")
 #include "core/display/BaseApplicationScreen.hpp"
-#else
-// Until the screen root lands: the screen base as the root will define it.
-class ScreenBaseLayer : public display::Sprite {
-public:
-    std::string_view className() const override { return "ScreenBaseLayer"; }
-};
-class BaseApplicationScreen : public display::Sprite {
-public:
-    inline static const std::string ONLOADED = "onloaded";
-    std::shared_ptr<ScreenBaseLayer> baseLayer;
-};
-#endif
 #include "platform/display/Event.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
