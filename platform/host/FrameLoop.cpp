@@ -3,11 +3,10 @@
 #include <SDL.h>
 
 #include <fstream>
-
-#include "platform/display/TreeDump.hpp"
 #include <stdexcept>
 
 #include "BuildSettings.hpp"
+#include "platform/display/TreeDump.hpp"
 
 namespace host {
 
@@ -51,7 +50,8 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     adverts_ = std::make_shared<display::Stage>(width, height);
     adverts_->addChild(ads_->overlay());
     router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
-    platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets, options.seed, log});
+    platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets,
+                                 options.seed, log});
 
     log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
          << build::fps << " fps, seed " << options.seed << ", assets " << assets.string() << ", storage "
@@ -108,6 +108,7 @@ bool FrameLoop::run() {
         if (last) break;
         if (window_) pace();
     }
+    if (!script_.finished()) log_ << "script: the run ended before its last lines were played\n";
     host_.exit();
     return outputsWritten_;
 }
