@@ -32,6 +32,9 @@ public:
 
     const std::string name;
     bool built = false;
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // a screen gone builds nothing
 };
 
 // A story part: its record names the part; pause and resume are journalled.
