@@ -42,6 +42,20 @@ TEST(MapBuild, DisposeRemovesTheGroupAndThePieces) {
     EXPECT_EQ(strip->parent(), nullptr);
 }
 
+// A map given up before its pictures arrived builds nothing and keeps no group loaded, so
+// the next map loads its own and is swapped in as usual.
+TEST(MapBuild, MapDisposedWhileLoadingLeavesNoGroupBehind) {
+    MapWorld& world = MapWorld::get();
+    world.fsm->forwardTo.reset();
+    auto early = std::make_shared<MapScreen>();
+    early->dispose();
+    for (int i = 0; i < 30; ++i) world.frame();
+    EXPECT_EQ(early->numChildren(), 0);
+    EXPECT_EQ(KLG::assetMan()->getTexture(MapAssetGroup::BG), nullptr);
+    MapRig rig(openedThrough(0, 0));
+    EXPECT_EQ(rig.onloadedCount(), 1);
+}
+
 TEST(MapBuild, IslandsStandSideBySideWithTheirBottomsInLine) {
     MapRig rig(openedThrough(5, 9));
     MapScreen& screen = rig.screen();

@@ -7,8 +7,10 @@
 #include <filesystem>
 
 #include "KLG.hpp"
+#include "application/ApplicationRoot.hpp"
 #include "game/SoundList.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+#include "tests/spine/StandIns.hpp"
 #include "game/screen/map/MapInterfaceLayer.hpp"
 #include "sys/Config.hpp"
 
@@ -37,11 +39,19 @@ MapWorld::MapWorld()
     std::filesystem::remove_all(storage);
     std::filesystem::create_directories(storage);
     platform = std::make_unique<spinetest::PlatformRig>(storage, std::filesystem::path(QB_BUILD_DIR) / "assets");
-    game = std::make_shared<Main>(*platform->platform, StateEngineClasses{});
+    StateEngineClasses classes = spinetest::testClasses();
+    classes.map = {MapScreen::NAME, [] { return std::make_shared<MapScreen>(); }};
+    spinetest::registerChapters();
+    game = std::make_shared<Main>(*platform->platform, std::move(classes));
     platform->overlay->addChild(game);
-    // The start-up is done once the state engine runs and the tap sound is in.
-    for (int i = 0; i < 120 && !(GSegment::FSM && tapSoundReady()); ++i) frame();
-    EXPECT_TRUE(GSegment::FSM && tapSoundReady()) << "the game did not start";
+    // The start-up is done once the main menu shows and the tap sound is in.
+    auto started = [this] {
+        const ApplicationRoot* root = ApplicationRoot::instance();
+        return tapSoundReady() && root && root->currentScreenName() == spinetest::MAIN_MENU && !root->pendingScreen();
+    };
+    for (int i = 0; i < 200 && !started(); ++i) frame();
+    EXPECT_TRUE(started()) << "the game did not start";
+    engine = GSegment::FSM;
     fsm = std::make_shared<RecordingStateMachine>();
     KLG::regFiniteStateMachine(fsm);
 }
@@ -86,14 +96,8 @@ Progress openedThrough(int level, int part) {
     return progress;
 }
 
-MapRig::MapRig(const Progress& progress, double screenWidth, double screenHeight) {
-    MapWorld& world = MapWorld::get();
-    Config::screenWidth = screenWidth;
-    Config::screenHeight = screenHeight;
-    world.host().setFullScreenSize(int(screenWidth), int(screenHeight));
-    world.stage().setStageSize(screenWidth, screenHeight);
-
-    MapDataVO& data = world.mapProxy().data();
+void setProgress(const Progress& progress) {
+    MapDataVO& data = MapWorld::get().mapProxy().data();
     data.visitedMapData.userMapLevelData.clear();
     for (std::size_t c = 0; c < progress.size(); ++c) {
         auto chapter = std::make_shared<UserLevelDataVO>();
@@ -107,7 +111,20 @@ MapRig::MapRig(const Progress& progress, double screenWidth, double screenHeight
         }
         data.visitedMapData.userMapLevelData.push_back(chapter);
     }
+}
+
+MapRig::MapRig(std::shared_ptr<MapScreen> shown) : screen_(std::move(shown)), owned_(false), onloaded_(1) {}
+
+MapRig::MapRig(const Progress& progress, double screenWidth, double screenHeight) {
+    MapWorld& world = MapWorld::get();
+    Config::screenWidth = screenWidth;
+    Config::screenHeight = screenHeight;
+    world.host().setFullScreenSize(int(screenWidth), int(screenHeight));
+    world.stage().setStageSize(screenWidth, screenHeight);
+
+    setProgress(progress);
     world.fsm->sent.clear();
+    world.fsm->forwardTo.reset();
     world.ads().hideBanner();
 
     screen_ = std::make_shared<MapScreen>();
@@ -118,6 +135,7 @@ MapRig::MapRig(const Progress& progress, double screenWidth, double screenHeight
 }
 
 MapRig::~MapRig() {
+    if (!owned_) return;
     if (!screen_->isDisposed()) screen_->dispose();
     screen_->removeFromParent();
     MapWorld::get().stage().juggler().purge();

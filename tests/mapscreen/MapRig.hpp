@@ -19,25 +19,32 @@
 
 namespace maptest {
 
-// Takes every state the map sends, in order, with its parameter.
+// Takes every state sent, in order, with its parameter; hands it on to the state engine
+// when `forwardTo` is set.
 class RecordingStateMachine : public GFiniteStateMachine {
 public:
     struct Sent {
         std::string state;
         std::any params;
     };
-    void setState(const std::string& state, const std::any& params) override { sent.push_back({state, params}); }
+    void setState(const std::string& state, const std::any& params) override {
+        sent.push_back({state, params});
+        if (forwardTo) forwardTo->setState(state, params);
+    }
     std::vector<std::string> states() const;
     // The states sent since the given count.
     std::vector<std::string> statesSince(std::size_t from) const;
 
     std::vector<Sent> sent;
+    std::shared_ptr<GFiniteStateMachine> forwardTo;
 };
 
 // The running game as the map sees it, made once per test program: the start-up on a
 // headless platform (asset manager with the interface atlas, sound manager with the tap
-// sound, the proxies on a private storage folder, the advert bus, the screen root), with
-// a recording state machine in place of the state engine.
+// sound, the proxies on a private storage folder, the advert bus, the screen root and
+// the state engine, which builds this map and stand-ins for the other screens and the
+// parts). A recording state machine takes the states first; it hands them on to the
+// engine only when a test asks for the whole game.
 class MapWorld {
 public:
     static MapWorld& get();
@@ -57,6 +64,7 @@ public:
     std::unique_ptr<spinetest::PlatformRig> platform;
     std::shared_ptr<Main> game;
     std::shared_ptr<RecordingStateMachine> fsm;
+    std::shared_ptr<GFiniteStateMachine> engine;
 
 private:
     MapWorld();
@@ -70,6 +78,9 @@ struct PartRecord {
 };
 using Progress = std::vector<std::vector<PartRecord>>;
 
+// Replaces the progress tree.
+void setProgress(const Progress& progress);
+
 // Every part of the chapters before `level` and of `level` before `part` completed (best
 // score 100 × its number), then (level, part) open.
 Progress openedThrough(int level, int part);
@@ -78,6 +89,8 @@ Progress openedThrough(int level, int part);
 class MapRig {
 public:
     explicit MapRig(const Progress& progress, double screenWidth = 1136, double screenHeight = 768);
+    // A map the game has built and shows; the game disposes it.
+    explicit MapRig(std::shared_ptr<MapScreen> shown);
     ~MapRig();
 
     MapScreen& screen() const { return *screen_; }
@@ -107,6 +120,7 @@ public:
 
 private:
     std::shared_ptr<MapScreen> screen_;
+    bool owned_ = true;
     int onloaded_ = 0;
 };
 
