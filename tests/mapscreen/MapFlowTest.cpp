@@ -56,7 +56,7 @@ TEST_F(MapFlow, ThePartChosenReplacesTheMap) {
     // The map hears BACK no more.
     const int left = world.backsLeftToTheHost();
     rig.back();
-    EXPECT_EQ(world.backsLeftToTheHost(), left + 1);
+    EXPECT_EQ(world.backsLeftToTheHost(), left);  // and the play screen keeps it from the host
 }
 
 // BACK while the chosen chapter loads: the map takes it and does nothing, so the part
