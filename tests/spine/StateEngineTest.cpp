@@ -169,6 +169,16 @@ TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
     EXPECT_EQ(record(0, 0)->status, "completed");
 }
 
+TEST_F(StateEngineFlow, CompletingAPartWithoutAProgressRecordRecordsNothingAndGoesOn) {
+    rig->playPart(0, 0);
+    rig->storyScreen()->interfaceLayer->userPartData = nullptr;  // a repaired save lacked it
+    rig->engine().setState("prtcmpltd");
+    EXPECT_TRUE(rig->log.has("::[StateEngine]- no progress record for the completed part"));
+    EXPECT_EQ(rig->storyScreen()->interfaceLayer->mode, "prtcmpltd");
+    EXPECT_EQ(record(0, 0)->status, "");
+    EXPECT_NE(record(0, 1), nullptr);
+}
+
 TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
     for (int part = 0; part <= 8; ++part) {
         for (int level = 0; level <= 1; ++level) rig->map().openNewPart(level, part);
