@@ -53,10 +53,13 @@ TEST_F(MapFlow, ThePartChosenReplacesTheMap) {
     ASSERT_TRUE(until([&] { return shows("G01"); }));
     EXPECT_TRUE(map->isDisposed());
     EXPECT_EQ(KLG::assetMan()->getTexture(MapAssetGroup::BG), nullptr);
-    // The map hears BACK no more.
+    // The map hears BACK no more: it goes to the play screen, which keeps it from the host.
     const int left = world.backsLeftToTheHost();
+    const std::size_t sentBefore = world.fsm->sent.size();
     rig.back();
-    EXPECT_EQ(world.backsLeftToTheHost(), left);  // and the play screen keeps it from the host
+    EXPECT_EQ(world.backsLeftToTheHost(), left);
+    for (const std::string& state : world.fsm->statesSince(sentBefore)) EXPECT_NE(state, "pnmnmn");
+    EXPECT_TRUE(shows("G01"));
 }
 
 // BACK while the chosen chapter loads: the map takes it and does nothing, so the part
