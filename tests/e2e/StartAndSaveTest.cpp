@@ -161,3 +161,11 @@ TEST_F(Game, WithoutItsInterfaceAtlasTheGameSaysSoAndFails) {
     EXPECT_NE(log.find("The game could not load its interface (uinxf1010b/uitools.atfsoli)."), std::string::npos) << log;
     EXPECT_EQ(log.find("application ready"), std::string::npos);
 }
+
+TEST_F(Game, OnTheMainMenuFocusComesAndGoesAndBackLeavesTheGame) {
+    const GameRun run = play("60 deactivate\n90 activate\n120 dump dump.txt\n130 key back\n200 dump late.txt\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.dump.find("    MainMenuScreen"), std::string::npos) << run.dump;
+    EXPECT_FALSE(fs::exists(dir / "late.txt"));  // the game had left at the BACK
+    EXPECT_NE(run.log.find("BACK not handled: leaving the game"), std::string::npos);
+}
