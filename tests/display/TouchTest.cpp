@@ -214,6 +214,19 @@ TEST(Button, OnlyThePointerThatPressedItReleasesIt) {
     EXPECT_EQ(p.triggered.size(), 2u);
 }
 
+// A pointer that begins again without an end (its release was lost on the way) ends its
+// first touch where it was, so the first button does not stay pressed.
+TEST(Button, APressBegunAgainEndsTheFirstWhereItWas) {
+    Panel p;
+    p.stage->processTouch(0, TouchPhase::Began, 40, 70);
+    p.stage->processTouch(0, TouchPhase::Moved, 45, 72);
+    p.stage->processTouch(0, TouchPhase::Began, 140, 70);
+    EXPECT_FALSE(p.resume->isDown());
+    EXPECT_TRUE(p.quit->isDown());
+    p.stage->processTouch(0, TouchPhase::Ended, 140, 70);
+    EXPECT_EQ(p.triggered, (std::vector<std::string>{"resume", "quit"}));
+}
+
 TEST(Button, DisabledNeverTriggersAndKeepsItsSizeWhenAskedTo) {
     Panel p;
     p.resume->setEnabled(false);
