@@ -361,6 +361,21 @@ TEST_F(SdlRendererTest, ReleasedAndIdlePicturesLeaveTheGpu) {
     EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
 }
 
+// A picture drawn on every frame is never taken for an idle one, even when it is the
+// only picture drawn (each frame's first draw of it is seen by the cache).
+TEST_F(SdlRendererTest, APictureDrawnEveryFrameStaysOnTheGpu) {
+    ASSERT_TRUE(renderer);
+    std::size_t framesWithoutIt = 0;
+    for (std::uint64_t i = 0; i < 3 * render::SdlRenderer::idleFramesKept; ++i) {
+        renderer->beginFrame(0);
+        renderer->draw(quadAt(red.get(), 0, 0, 8, 8));
+        renderer->draw(quadAt(red.get(), 8, 0, 8, 8));
+        renderer->endFrame();
+        if (renderer->cachedTextures() != 1) ++framesWithoutIt;
+    }
+    EXPECT_EQ(framesWithoutIt, 0u);
+}
+
 // A picture copied from one already drawn, then given pixels of its own, shows its own
 // pixels: copies and assignments never share the original's GPU copy.
 TEST_F(SdlRendererTest, ACopiedPictureIsDrawnWithItsOwnPixels) {
