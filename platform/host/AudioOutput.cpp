@@ -5,7 +5,7 @@
 namespace host {
 
 AudioOutput::AudioOutput(bool headless, int fps, const std::filesystem::path& assets, FrameQueue& frames, Log log)
-    : engine_(std::make_unique<media::AudioEngine>(
+    : engine_(std::make_shared<media::AudioEngine>(
           headless ? media::AudioEngine::Output::Loopback : media::AudioEngine::Output::Device, fps, assets, frames,
           std::move(log))) {}
 

@@ -25,12 +25,14 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     media::AudioEngine& engine() { return *engine_; }
+    // Sounds keep the engine they play on alive.
+    const std::shared_ptr<media::AudioEngine>& sharedEngine() const { return engine_; }
 
     // One frame of sound.
     void update();
 
 private:
-    std::unique_ptr<media::AudioEngine> engine_;
+    std::shared_ptr<media::AudioEngine> engine_;
 };
 
 }  // namespace host

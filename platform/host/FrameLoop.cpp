@@ -53,7 +53,7 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     adverts_->addChild(ads_->overlay());
     router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
     platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets,
-                                 options.seed, log});
+                                 options.seed, log, audio_->sharedEngine()});
 
     log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
          << build::fps << " fps, seed " << options.seed << ", assets " << assets.string() << ", storage "

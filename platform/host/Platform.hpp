@@ -36,6 +36,8 @@ struct Platform {
     std::filesystem::path assetRoot;
     std::uint64_t seed;
     std::ostream& log;  // the debug log: standard error, or --log FILE
+    // The same audio engine, for the sounds that hold on to it.
+    std::shared_ptr<media::AudioEngine> sharedAudio = nullptr;
 };
 
 }  // namespace host

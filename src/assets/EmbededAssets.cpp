@@ -1,5 +1,33 @@
 #include "assets/EmbededAssets.hpp"
 
+// A build without the asset generator (the fuzz targets) has no built-in pictures.
+#if __has_include("builtin/Builtin.hpp")
+#include "builtin/Builtin.hpp"
+#define QB_HAS_BUILTIN 1
+#endif
+
+namespace {
+EmbededAssets::Bytes item([[maybe_unused]] std::string_view name) {
+#ifdef QB_HAS_BUILTIN
+    return builtin::find(name).value_or(EmbededAssets::Bytes{});
+#else
+    return {};
+#endif
+}
+std::string_view text(std::string_view name) {
+    const EmbededAssets::Bytes bytes = item(name);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+}  // namespace
+
+EmbededAssets::Bytes EmbededAssets::FontTexture() { return item("fonts/trdawncastle.png"); }
+std::string_view EmbededAssets::FontXML() { return text("fonts/trdawncastle.fnt"); }
+EmbededAssets::Bytes EmbededAssets::GoalFontTexture() { return item("fonts/goalfont.png"); }
+std::string_view EmbededAssets::GoalFontXML() { return text("fonts/goalfont.fnt"); }
+EmbededAssets::Bytes EmbededAssets::ShadowLightBack() { return item("loading/shadowlightback.png"); }
+EmbededAssets::Bytes EmbededAssets::LoadingText() { return item("loading/loadingtext.png"); }
+EmbededAssets::Bytes EmbededAssets::SplashScreen() { return item("splash.jpg"); }
+
 // The story map: six chapters with their parts, map positions and goal scores.
 std::string_view EmbededAssets::GameMapDataXML() {
     static constexpr std::string_view text = R"XML(

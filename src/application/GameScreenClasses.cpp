@@ -1,0 +1,20 @@
+#include "application/GameScreenClasses.hpp"
+
+#include "game/screen/endgame/EndGameStoryScreen.hpp"
+#include "game/screen/mainmenu/MainMenuScreen.hpp"
+
+namespace {
+
+template <class Screen>
+StateEngineClasses::ScreenClass screenClass() {
+    return {Screen::NAME, [] { return std::make_shared<Screen>(); }};
+}
+
+}  // namespace
+
+StateEngineClasses GameScreenClasses::standard() {
+    StateEngineClasses classes;
+    classes.mainMenu = screenClass<MainMenuScreen>();
+    classes.endGame = screenClass<EndGameStoryScreen>();
+    return classes;
+}

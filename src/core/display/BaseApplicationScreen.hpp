@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/display/IBaseApplicationScreen.hpp"
+#include "core/display/ScreenBaseLayer.hpp"
+#include "platform/display/Sprite.hpp"
+
+// Base of the menu screens. A screen is made with no arguments, loads its own asset group
+// behind the loading panel, dispatches ONLOADED on itself once it is built and removes its
+// group when it is disposed.
+class BaseApplicationScreen : public display::Sprite, public IBaseApplicationScreen {
+public:
+    inline static const std::string ONLOADED = "onloaded";
+
+    std::string_view className() const override { return "BaseApplicationScreen"; }
+
+    std::shared_ptr<ScreenBaseLayer> baseLayer;
+};

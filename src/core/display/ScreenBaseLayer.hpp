@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/display/Sprite.hpp"
+
+// The bottom layer of a menu screen: what it holds is fitted to the screen as one.
+class ScreenBaseLayer : public display::Sprite {
+public:
+    std::string_view className() const override { return "ScreenBaseLayer"; }
+};

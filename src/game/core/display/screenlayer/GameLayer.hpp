@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "game/core/data/CGamePartData.hpp"
+#include "platform/display/Sprite.hpp"
+
+// Base of both play layers (story parts and the arcade). The state engine pauses and
+// resumes play through it and reads which part it is from gameData.
+class GameLayer : public display::Sprite {
+public:
+    std::string_view className() const override { return "GameLayer"; }
+
+    // Removes the touch and per-frame handling and pauses the characters.
+    virtual void pause() = 0;
+    // Restores them; may be called twice in a row.
+    virtual void resume() = 0;
+
+    std::shared_ptr<CGamePartData> gameData;
+};

@@ -1,0 +1,425 @@
+#include "runtime/eng/StateEngine.hpp"
+
+#include <stdexcept>
+
+#include "KLG.hpp"
+#include "application/ApplicationRoot.hpp"
+#include "console.hpp"
+#include "data/account/AccountProxy.hpp"
+#include "data/map/MapProxy.hpp"
+#include "data/map/model/MapStatuses.hpp"
+#include "game/arcade/core/display/IArcadeGameScreen.hpp"
+#include "game/core/data/GameSoundsGroup.hpp"
+#include "game/core/display/screens/IClassicGameScreen.hpp"
+#include "game/playmenu/PlayMenuState.hpp"
+#include "runtime/eng/states/ApplicationStates.hpp"
+#include "runtime/eng/states/GameStates.hpp"
+#include "runtime/gen/playgame/GameGenerators.hpp"
+#include "sendState.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+
+namespace {
+
+const std::string GAMESCREEN = "gamescreen";
+const std::string ARCADE_SCREEN_NAME = "arcadegame";
+const std::string FIRST_TUTORIAL = "ttfxbs1/shottuto.atfsoli";
+const std::string ARCADE_TUTORIAL = "ttfxbs1/tabtuto.atfsoli";
+
+// A part parameter as its senders give it: the record itself or a pointer to one.
+const OpenGameParamVO* gameParamOf(const std::any& params) {
+    if (const auto* value = std::any_cast<OpenGameParamVO>(&params)) return value;
+    if (const auto* shared = std::any_cast<std::shared_ptr<OpenGameParamVO>>(&params)) return shared->get();
+    return nullptr;
+}
+
+const GameSoundsGroup* soundsGroupOf(const std::any& params) {
+    if (const auto* shared = std::any_cast<std::shared_ptr<GameSoundsGroup>>(&params)) return shared->get();
+    if (const auto* value = std::any_cast<GameSoundsGroup>(&params)) return value;
+    if (const auto* pointer = std::any_cast<const GameSoundsGroup*>(&params)) return *pointer;
+    return nullptr;
+}
+
+std::string gameScreenName(const OpenGameParamVO& part) {
+    return "G" + std::to_string(part.levelNumber) + std::to_string(part.partNumber);
+}
+
+}  // namespace
+
+StateEngine::StateEngine(StateEngineClasses classes)
+    : mapProxy(KLG::getProxy<MapProxy>(MapProxy::NAME)),
+      accountProxy(KLG::getProxy<AccountProxy>(AccountProxy::NAME)),
+      classes_(std::move(classes)) {
+    if (KLG::assetMan()) {
+        loadErrorListener_ =
+            KLG::assetMan()->addLoadErrorListener([this](const AssetLoadErrorVO& failure) { onGroupFailed(failure); });
+    }
+}
+
+StateEngine::~StateEngine() {
+    if (loadErrorListener_ && KLG::assetMan()) KLG::assetMan()->removeLoadErrorListener(loadErrorListener_);
+}
+
+void StateEngine::setState(const std::string& state, const std::any& params) {
+    if (state == ApplicationStates::OPEN_MAINMENU) {
+        openMainMenu();
+    } else if (state == ApplicationStates::OPEN_MAP) {
+        openMap();
+    } else if (state == ApplicationStates::OPEN_ENDGAME) {
+        openEndGame();
+    } else if (state == GameStates::OPEN_GAME) {
+        if (const OpenGameParamVO* part = gameParamOf(params)) openGame(*part);
+    } else if (state == PlayMenuState::RESTART_GAME) {
+        if (const OpenGameParamVO* part = gameParamOf(params)) openGame(*part, true, true);
+    } else if (state == PlayMenuState::NEXT_GAME) {
+        nextGame();
+    } else if (state == GameStates::PLAY_ARCADE) {
+        openAnArcade();
+    } else if (state == PlayMenuState::RESTART_ARCADE_GAME) {
+        openAnArcade(true);
+    } else if (state == GameStates::CONTROL_PAUSE) {
+        gamePause();
+    } else if (state == PlayMenuState::RESUME) {
+        resume();
+    } else if (state == PlayMenuState::PART_COMPLETED) {
+        gameCompleted();
+    } else if (state == PlayMenuState::PART_FAILED) {
+        gameFailed();
+    } else if (state == PlayMenuState::HIDE) {
+        hidePlayPanel();
+    } else if (state == ApplicationStates::REMOVE_CURRENT_GAMEASSETS) {
+        removeCurrentGameAssets();
+    } else if (state == ApplicationStates::REMOVE_CURRENT_SOUNDS) {
+        removeCurrentSounds();
+    } else if (state == ApplicationStates::SHOW_LOADER) {
+        root().showLoader();
+    } else if (state == ApplicationStates::HIDE_LOADER) {
+        root().hideLoader();
+    } else if (state == ApplicationStates::SAVE_GAME) {
+        accountProxy->saveGame();
+    } else if (state == ApplicationStates::ADD_SOUND) {
+        if (const GameSoundsGroup* group = soundsGroupOf(params)) addSounds(*group);
+    }
+}
+
+// ---- menu screens -------------------------------------------------------------------
+
+void StateEngine::changeScreen(const StateEngineClasses::ScreenClass& screenClass) {
+    KLG::soundMan()->stopAllSounds();
+    if (!screenClass.make) {
+        console("no screen class for " + screenClass.NAME, *this);
+        return;
+    }
+    if (!root().hasScreen(screenClass.NAME)) root().addScreen(screenClass.NAME, screenClass.make());
+    root().navigateScreen(screenClass.NAME);
+}
+
+void StateEngine::openMainMenu() {
+    newTicket();
+    leavePlay();
+    curLevelIndex = -1;
+    KLG::soundMan()->removeAndStopAllSounds();
+    KLG::assetMan()->removeAssetGroupByType(GAMESCREEN);
+    root().currentGameScreen.reset();
+    changeScreen(classes_.mainMenu);
+}
+
+void StateEngine::openMap() {
+    newTicket();
+    leavePlay();
+    curLevelIndex = -1;
+    root().currentGameScreen.reset();
+    changeScreen(classes_.map);
+    // The sounds the map has just registered go again; the map plays none of its own.
+    KLG::soundMan()->removeAndStopAllSounds();
+    KLG::assetMan()->removeAssetGroupByType(GAMESCREEN);
+}
+
+void StateEngine::openEndGame() {
+    newTicket();
+    leavePlay();
+    curLevelIndex = -1;
+    KLG::assetMan()->removeAssetGroupByType(GAMESCREEN);
+    root().currentGameScreen.reset();
+    changeScreen(classes_.endGame);
+}
+
+// ---- story parts --------------------------------------------------------------------
+
+void StateEngine::openGame(const OpenGameParamVO& gameParam, bool restart, bool stopSounds) {
+    console("open game", *this);
+    console("open level numbar : " + std::to_string(gameParam.levelNumber) +
+                " part number : " + std::to_string(gameParam.partNumber),
+            *this);
+    if (!GameGenerators::getLevelPartDefination(gameParam.levelNumber, gameParam.partNumber)) {
+        // A chapter the tables lack: whatever is shown stays, and no panel is left up.
+        console("no part class for chapter " + std::to_string(gameParam.levelNumber) + " part " +
+                    std::to_string(gameParam.partNumber),
+                *this);
+        sendState(ApplicationStates::HIDE_LOADER);
+        return;
+    }
+    const int ticket = newTicket();
+    if (restart || curLevelIndex == gameParam.levelNumber) {
+        // The old part's plays would otherwise come back at the next resume.
+        if (stopSounds) KLG::soundMan()->stopAllSounds();
+        onLoadGameAssets(gameParam, restart);
+        return;
+    }
+    leavePlay();
+    KLG::soundMan()->removeAndStopAllSounds();
+    KLG::assetMan()->removeAssetGroupByType(
+        GAMESCREEN,
+        [this](const std::vector<std::any>& args) {
+            onCompleteRemoveGameAssets(std::any_cast<OpenGameParamVO>(args[0]), std::any_cast<bool>(args[1]),
+                                       std::any_cast<int>(args[2]));
+        },
+        {gameParam, restart, ticket});
+}
+
+void StateEngine::onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, bool restart, int ticket) {
+    sendState(ApplicationStates::SHOW_LOADER);
+    if (auto sounds = GameGenerators::getLevelSoundsGroup(gameParam.levelNumber)) addSounds(*sounds);
+    std::shared_ptr<TKAssetsGroup> group = GameGenerators::getLevelAssetsGroup(gameParam.levelNumber);
+    if (!group) {
+        console("no asset group for chapter " + std::to_string(gameParam.levelNumber), *this);
+        sendState(ApplicationStates::HIDE_LOADER);
+        return;
+    }
+    if (gameParam.levelNumber == 0 && gameParam.partNumber == 0 && accountProxy->data().firstTuto == 1) {
+        group->textures.emplace_back(FIRST_TUTORIAL);
+    }
+    loadingGroup_ = group->name;
+    KLG::assetMan()->loadGroup(
+        group,
+        [this, name = group->name](const std::vector<std::any>& args) {
+            if (stale(std::any_cast<int>(args[2]), name)) return;
+            onLoadGameAssets(std::any_cast<OpenGameParamVO>(args[0]), std::any_cast<bool>(args[1]));
+        },
+        {gameParam, restart, ticket});
+}
+
+void StateEngine::onLoadGameAssets(const OpenGameParamVO& gameParam, bool restart) {
+    loadingGroup_.clear();
+    sendState(ApplicationStates::HIDE_LOADER);
+    curLevelIndex = gameParam.levelNumber;
+    const auto& levels = mapProxy->data().visitedMapData.userMapLevelData;
+    const bool recorded = gameParam.levelNumber < int(levels.size()) && levels[std::size_t(gameParam.levelNumber)] &&
+                          gameParam.partNumber < int(levels[std::size_t(gameParam.levelNumber)]->parts.size());
+    if (!recorded) mapProxy->openNewPart(gameParam.levelNumber, gameParam.partNumber);
+
+    std::shared_ptr<CGameScreenLevelLayer> level =
+        GameGenerators::getLevelPartDefination(gameParam.levelNumber, gameParam.partNumber)();
+    if (!level || !classes_.classicGameScreen) {
+        console("the story play screen cannot be built", *this);
+        return;
+    }
+    showGameScreen(gameScreenName(gameParam), classes_.classicGameScreen(level), restart);
+}
+
+void StateEngine::nextGame() {
+    IClassicGameScreen* story = storyScreen();
+    if (!story) return;
+    const auto& data = *story->getLevelLayer()->gameData;
+    openGame(mapProxy->getNextPart(data.levelNumber, data.partNumber), false, true);
+}
+
+// ---- arcade -------------------------------------------------------------------------
+
+void StateEngine::openAnArcade(bool restart) {
+    curLevelIndex = -1;
+    const int ticket = newTicket();
+    if (restart) {
+        KLG::soundMan()->stopAllSounds();
+        onLoadArcadeAssets(true);
+        return;
+    }
+    if (!classes_.arcadeGroups) {
+        console("no arcade groups", *this);
+        return;
+    }
+    leavePlay();
+    KLG::soundMan()->removeAndStopAllSounds();
+    sendState(ApplicationStates::SHOW_LOADER);
+    StateEngineClasses::ArcadeGroups groups = classes_.arcadeGroups();
+    arcadeBackgroundName = groups.backgroundName;
+    if (groups.sounds) addSounds(*groups.sounds);
+    if (accountProxy->data().firstArcadeTuto == 1) groups.assets->textures.emplace_back(ARCADE_TUTORIAL);
+    loadingGroup_ = groups.assets->name;
+    KLG::assetMan()->loadGroup(
+        groups.assets,
+        [this, name = groups.assets->name](const std::vector<std::any>& args) {
+            if (stale(std::any_cast<int>(args[1]), name)) return;
+            onLoadArcadeAssets(std::any_cast<bool>(args[0]));
+        },
+        {false, ticket});
+}
+
+void StateEngine::onLoadArcadeAssets(bool restart) {
+    loadingGroup_.clear();
+    sendState(ApplicationStates::HIDE_LOADER);
+    if (!classes_.arcadeGameScreen) {
+        console("the arcade screen cannot be built", *this);
+        return;
+    }
+    showGameScreen(ARCADE_SCREEN_NAME, classes_.arcadeGameScreen(arcadeBackgroundName), restart);
+}
+
+// ---- play control -------------------------------------------------------------------
+
+void StateEngine::gamePause() {
+    KLG::soundMan()->pauseAllSounds();
+    if (IClassicGameScreen* story = storyScreen()) {
+        auto menu = story->getInterfaceLayer();
+        const std::string& mode = menu->getMode();
+        if (mode != PlayMenuState::PLAY && mode != PlayMenuState::RESUME) return;
+        story->getLevelLayer()->pause();
+        menu->setMode(PlayMenuState::PAUSE);
+    } else if (IArcadeGameScreen* arcade = arcadeScreen()) {
+        arcade->getInterfaceLayer()->pause();
+    }
+}
+
+void StateEngine::resume() {
+    KLG::soundMan()->resumeAllSounds();
+    if (IClassicGameScreen* story = storyScreen()) {
+        story->getLevelLayer()->resume();
+        story->getInterfaceLayer()->setMode(PlayMenuState::RESUME);
+    }
+}
+
+void StateEngine::gameCompleted() {
+    IClassicGameScreen* story = storyScreen();
+    if (!story) return;
+    auto menu = story->getInterfaceLayer();
+    auto level = story->getLevelLayer();
+    const int levelNumber = level->gameData->levelNumber;
+    const int partNumber = level->gameData->partNumber;
+    std::shared_ptr<UserLevelPartDataVO> record = menu->getUserPartData();
+    level->completed = true;
+    if (record) {
+        record->status = MapStatuses::COMPLETED;
+        mapProxy->addUserLevelPart(record);
+    } else {
+        // A repaired save may lack the part: nothing to record, play goes on.
+        console("no progress record for the completed part", *this);
+    }
+    if (mapProxy->isLastPart(levelNumber, partNumber)) {
+        if (record && menu->getScore() > record->score) record->score = menu->getScore();
+        if (!accountProxy->data().storyFinished) {
+            accountProxy->data().storyFinished = true;
+            sendState(ApplicationStates::OPEN_ENDGAME);
+        } else {
+            sendState(ApplicationStates::OPEN_MAP);
+        }
+        accountProxy->saveGame();
+        return;
+    }
+    level->pause();
+    menu->setMode(PlayMenuState::PART_COMPLETED);
+    const OpenGameParamVO next = mapProxy->getNextPart(levelNumber, partNumber);
+    mapProxy->openNewPart(next.levelNumber, next.partNumber);
+    KLG::soundMan()->stopAllSounds();
+    accountProxy->saveGame();
+}
+
+void StateEngine::gameFailed() {
+    IClassicGameScreen* story = storyScreen();
+    if (!story) return;
+    KLG::soundMan()->pauseAllSounds();
+    story->getLevelLayer()->pause();
+    story->getInterfaceLayer()->setMode(PlayMenuState::PART_FAILED);
+}
+
+void StateEngine::hidePlayPanel() {
+    if (IClassicGameScreen* story = storyScreen()) story->getInterfaceLayer()->setMode(PlayMenuState::HIDE);
+}
+
+// ---- groups and sounds --------------------------------------------------------------
+
+void StateEngine::addSounds(const GameSoundsGroup& group) {
+    TKSoundManager& sounds = *KLG::soundMan();
+    for (const GameSoundItemVO& item : group.sounds) {
+        if (item.type == TKSoundManager::SOUND_FX) {
+            sounds.addFxSound(item.url);
+        } else if (item.type == TKSoundManager::SOUND_MUSIC) {
+            sounds.addMusicSound(item.url);
+        } else if (item.type == TKSoundManager::SOUND_AMBIENCE) {
+            sounds.addAmbianceSound(item.url);
+        }
+    }
+}
+
+void StateEngine::removeSounds(const GameSoundsGroup& group) {
+    for (const GameSoundItemVO& item : group.sounds) KLG::soundMan()->removeSound(item.url);
+}
+
+void StateEngine::removeCurrentGameAssets() {
+    if (curLevelIndex == -1) return;
+    if (auto group = GameGenerators::getLevelAssetsGroup(curLevelIndex)) KLG::assetMan()->removeAssetGroup(group->name);
+}
+
+void StateEngine::removeCurrentSounds() {
+    if (curLevelIndex == -1) return;
+    if (auto group = GameGenerators::getLevelSoundsGroup(curLevelIndex)) removeSounds(*group);
+}
+
+// ---- helpers ------------------------------------------------------------------------
+
+void StateEngine::showGameScreen(const std::string& name, std::shared_ptr<display::DisplayObject> screen,
+                                 bool restart) {
+    ApplicationRoot& r = root();
+    r.currentGameScreen = screen;
+    if (restart) r.removeScreen(name);
+    r.addScreen(name, screen);
+    r.navigateScreen(name, restart);
+}
+
+void StateEngine::leavePlay() {
+    if (!root().currentGameScreen) return;
+    if (IClassicGameScreen* story = storyScreen()) {
+        const std::string& mode = story->getInterfaceLayer()->getMode();
+        if (mode == PlayMenuState::PLAY || mode == PlayMenuState::RESUME) story->getLevelLayer()->pause();
+    } else if (IArcadeGameScreen* arcade = arcadeScreen()) {
+        arcade->getLevelLayer()->pause();
+    }
+    root().currentGameScreen->setVisible(false);
+}
+
+int StateEngine::newTicket() { return ++loadTicket_; }
+
+bool StateEngine::stale(int ticket, const std::string& groupName) {
+    if (ticket == loadTicket_) return false;
+    // The player went elsewhere while this group loaded: it is not kept for nothing.
+    console("a load finished after leaving: " + groupName + " is dropped", *this);
+    KLG::assetMan()->removeAssetGroup(groupName);
+    return true;
+}
+
+void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
+    if (failure.groupType == "ui") return;  // the start-up handles the interface atlas
+    console("Load Error group " + failure.groupName + ": " + failure.error, *this);
+    sendState(ApplicationStates::HIDE_LOADER);
+    const bool playLoad = failure.groupName == loadingGroup_;
+    if (playLoad) {
+        loadingGroup_.clear();
+        newTicket();
+    }
+    // The main menu failing has nowhere further back to go.
+    if (!playLoad && root().currentScreenName() == classes_.mainMenu.NAME) return;
+    sendState(ApplicationStates::OPEN_MAINMENU);
+}
+
+IClassicGameScreen* StateEngine::storyScreen() const {
+    return dynamic_cast<IClassicGameScreen*>(root().currentGameScreen.get());
+}
+
+IArcadeGameScreen* StateEngine::arcadeScreen() const {
+    return dynamic_cast<IArcadeGameScreen*>(root().currentGameScreen.get());
+}
+
+ApplicationRoot& StateEngine::root() {
+    ApplicationRoot* instance = ApplicationRoot::instance();
+    if (!instance) throw std::logic_error("the state engine needs the application root");
+    return *instance;
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+
+#include "core/controller/GFiniteStateMachine.hpp"
+#include "runtime/eng/params/OpenGameParamVO.hpp"
+#include "runtime/eng/params/StateEngineClasses.hpp"
+
+class AccountProxy;
+class ApplicationRoot;
+class GameSoundsGroup;
+class IArcadeGameScreen;
+class IClassicGameScreen;
+class MapProxy;
+struct AssetLoadErrorVO;
+
+// The application state machine: every navigation and every change of the game's major
+// state arrives here as a state string. It builds the screens and has the root show them,
+// loads and releases the chapters' and the arcade's groups, opens, pauses, resumes,
+// completes and fails play, and saves. Handlers run to their end; a state sent while one
+// runs is handled at once, nested.
+class StateEngine : public GFiniteStateMachine {
+public:
+    // Fetches "mapxy" and "accntprx" from the facade.
+    explicit StateEngine(StateEngineClasses classes);
+    ~StateEngine() override;
+    StateEngine(const StateEngine&) = delete;
+    StateEngine& operator=(const StateEngine&) = delete;
+
+    void setState(const std::string& state, const std::any& params = {}) override;
+    std::string_view className() const override { return "StateEngine"; }
+
+    // The story chapter whose groups were loaded last; -1 while none is.
+    int curLevelIndex = -1;
+    // The background drawn for the arcade game; its restart keeps it.
+    std::string arcadeBackgroundName;
+    std::shared_ptr<MapProxy> mapProxy;
+    std::shared_ptr<AccountProxy> accountProxy;
+
+private:
+    void changeScreen(const StateEngineClasses::ScreenClass& screenClass);
+    void openMainMenu();
+    void openMap();
+    void openEndGame();
+
+    void openGame(const OpenGameParamVO& gameParam, bool restart = false, bool stopSounds = false);
+    void onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, bool restart, int ticket);
+    void onLoadGameAssets(const OpenGameParamVO& gameParam, bool restart);
+    void nextGame();
+
+    void openAnArcade(bool restart = false);
+    void onLoadArcadeAssets(bool restart);
+
+    void gamePause();
+    void resume();
+    void gameCompleted();
+    void gameFailed();
+    void hidePlayPanel();
+
+    void addSounds(const GameSoundsGroup& group);
+    void removeSounds(const GameSoundsGroup& group);
+    void removeCurrentGameAssets();
+    void removeCurrentSounds();
+
+    // Registers and shows a play screen under its name; the screen shown before goes.
+    void showGameScreen(const std::string& name, std::shared_ptr<display::DisplayObject> screen, bool restart);
+    // Play is being left: the play layer stops before its textures are released, and the
+    // play screen, still under the loading panel until the next screen is ready, is hidden.
+    void leavePlay();
+    // A new navigation: a chapter or arcade load still in flight will build nothing.
+    int newTicket();
+    bool stale(int ticket, const std::string& groupName);
+    void onGroupFailed(const AssetLoadErrorVO& failure);
+
+    IClassicGameScreen* storyScreen() const;
+    IArcadeGameScreen* arcadeScreen() const;
+    static ApplicationRoot& root();
+
+    StateEngineClasses classes_;
+    int loadTicket_ = 0;
+    // The chapter or arcade group being loaded; empty when none is.
+    std::string loadingGroup_;
+    int loadErrorListener_ = 0;
+};

@@ -1,0 +1,138 @@
+#include "tests/menus/MenuRig.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "BuildSettings.hpp"
+#include "KLG.hpp"
+#include "Main.hpp"
+#include "game/SoundList.hpp"
+#include "platform/ads/AdNetwork.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/TouchPhase.hpp"
+#include "platform/host/AudioOutput.hpp"
+#include "platform/host/Platform.hpp"
+#include "platform/media/image/ImageLoader.hpp"
+#include "runtime/eng/params/StateEngineClasses.hpp"
+#include "runtime/man/api/ApiManager.hpp"
+#include "segment/GSegment.hpp"
+#include "utils/Trace.hpp"
+
+namespace menustest {
+
+namespace {
+const std::string kAssets = std::string(QB_BUILD_DIR) + "/assets";
+
+std::filesystem::path freshStorage() {
+    static int made = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("qb-menus-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+void RecordingStates::setState(const std::string& state, const std::any& value) {
+    states.push_back(state);
+    params.push_back(value);
+    journal_.push_back("state:" + state);
+}
+
+int RecordingStates::count(const std::string& state) const { return int(std::count(states.begin(), states.end(), state)); }
+
+MenuRig::MenuRig(int screenWidth, int screenHeight) : MenuRig(StateEngineClasses{}, true, screenWidth, screenHeight) {}
+
+MenuRig::MenuRig(StateEngineClasses screens, int screenWidth, int screenHeight)
+    : MenuRig(std::move(screens), false, screenWidth, screenHeight) {}
+
+MenuRig::MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight)
+    : storage(freshStorage()),
+      clock(build::fps),
+      host(clock, host::Host::Settings{storage, screenWidth, screenHeight, true}, hostLog),
+      images(std::make_unique<media::ImageLoader>(media::AssetRoot(kAssets), queue)),
+      audio(std::make_unique<host::AudioOutput>(true, build::fps, kAssets, queue,
+                                                [this](const std::string& line) { log.push_back(line); })),
+      network(std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames,
+                                               [this](const std::string& line) { log.push_back(line); })),
+      stage(std::make_shared<display::Stage>(screenWidth, screenHeight)),
+      overlay(std::make_shared<display::Stage>(screenWidth, screenHeight)),
+      states(std::make_shared<RecordingStates>(journal)),
+      ads(std::make_shared<RecordingAds>(journal)) {
+    Trace::setSink([this](const std::string& line) { log.push_back(line); });
+    platform.reset(new host::Platform{host, stage, overlay, queue, clock, *images, audio->engine(), *network,
+                                      kAssets, 1, hostLog});
+    main = std::make_shared<Main>(*platform, std::move(screens));
+    overlay->addChild(main);
+    for (int i = 0; i < 100 && !logged("application ready"); ++i) frame();
+    if (!logged("application ready")) ADD_FAILURE() << "the start-up never got ready";
+    if (!recording) return;
+    // From here on the menus talk to recorders.
+    KLG::regFiniteStateMachine(states);
+    ApiManager::reset();
+    ApiManager::create(ads);
+    sounds().addMusicSound(SoundList::MUSIC_MAIN);
+    frames(2);
+}
+
+MenuRig::~MenuRig() {
+    stage->removeChildren(true);
+    main->shutdown();
+    main->removeFromParent(true);
+    main.reset();
+    Trace::setSink({});
+    std::error_code ec;
+    std::filesystem::remove_all(storage, ec);
+}
+
+TKAssetsManager& MenuRig::assets() const { return *KLG::assetMan(); }
+TKSoundManager& MenuRig::sounds() const { return *KLG::soundMan(); }
+bool MenuRig::splashRemoved() const { return main->splashRemoved(); }
+
+void MenuRig::frame() {
+    queue.runPending();
+    stage->advanceTime(clock.frameSeconds());
+    audio->update();
+    clock.tick();
+}
+
+void MenuRig::seconds(double s) { frames(int(std::ceil(s * clock.fps())) + 1); }
+
+bool MenuRig::framesUntil(const std::string& state, int limit) {
+    const int before = states->count(state);
+    for (int i = 0; i < limit && states->count(state) == before; ++i) frame();
+    return states->count(state) > before;
+}
+
+void MenuRig::tapAt(double x, double y) {
+    stage->processTouch(1, display::TouchPhase::Began, x, y);
+    stage->processTouch(1, display::TouchPhase::Ended, x, y);
+}
+
+void MenuRig::tap(const display::DisplayObject& object) {
+    const display::Rectangle box = object.getBounds(nullptr);
+    tapAt(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+display::DisplayObject* MenuRig::find(display::DisplayObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    auto* container = dynamic_cast<display::DisplayObjectContainer*>(&root);
+    if (!container) return nullptr;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        if (display::DisplayObject* found = find(*container->getChildAt(i), name)) return found;
+    }
+    return nullptr;
+}
+
+bool MenuRig::logged(const std::string& text) const {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+int MenuRig::plays(const std::string& url) const {
+    const auto& listed = sounds().playingSounds();
+    return int(std::count_if(listed.begin(), listed.end(), [&](const auto& item) { return item->url == url; }));
+}
+
+}  // namespace menustest

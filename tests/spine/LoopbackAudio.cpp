@@ -1,0 +1,14 @@
+#include "tests/spine/LoopbackAudio.hpp"
+
+#include "platform/media/audio/AudioEngine.hpp"
+
+namespace spinetest {
+
+std::shared_ptr<media::AudioEngine> loopbackAudio(const std::filesystem::path& assetRoot, host::FrameQueue& queue) {
+    return std::make_shared<media::AudioEngine>(media::AudioEngine::Output::Loopback, 60, assetRoot, queue,
+                                                [](const std::string&) {});
+}
+
+void advanceAudio(media::AudioEngine& audio) { audio.update(); }
+
+}  // namespace spinetest

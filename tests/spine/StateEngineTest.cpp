@@ -1,0 +1,353 @@
+// The state engine driven as the screens drive it, with stand-in screens and parts.
+#include <gtest/gtest.h>
+
+#include "KLG.hpp"
+#include "data/account/AccountProxy.hpp"
+#include "data/map/MapProxy.hpp"
+#include "runtime/gen/playgame/GameGenerators.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+#include "tests/spine/SpineRig.hpp"
+
+namespace spinetest {
+namespace {
+
+class StateEngineFlow : public ::testing::Test {
+protected:
+    Storage storage;
+    std::unique_ptr<SpineRig> rig = std::make_unique<SpineRig>(storage.path);
+
+    bool loaderShown() { return rig->root().loaderShown(); }
+    std::shared_ptr<UserLevelPartDataVO> record(int level, int part) {
+        const auto& levels = rig->map().data().visitedMapData.userMapLevelData;
+        if (level >= int(levels.size()) || part >= int(levels[std::size_t(level)]->parts.size())) return nullptr;
+        return levels[std::size_t(level)]->parts[std::size_t(part)];
+    }
+    bool playing(const std::string& url) {
+        for (const auto& item : rig->sounds().playingSounds()) {
+            if (item->url == url) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(StateEngineFlow, MainMenuIsBuiltBehindTheLoadingPanelAndSwappedInWhenReady) {
+    rig->engine().setState("pnmnmn");
+    EXPECT_TRUE(loaderShown());
+    ASSERT_NE(rig->root().pendingScreen(), nullptr);
+    EXPECT_EQ(rig->root().currentScreen(), nullptr);
+    ASSERT_TRUE(rig->until([&] { return rig->menuScreen() != nullptr; }));
+    EXPECT_EQ(rig->menuScreen()->name, MAIN_MENU);
+    EXPECT_FALSE(loaderShown());
+    EXPECT_EQ(rig->engine().curLevelIndex, -1);
+    EXPECT_TRUE(rig->log.has("::[ApplicationRoot]- there wasn't already "));
+}
+
+TEST_F(StateEngineFlow, APartLoadsItsChapterBehindThePanelThenReplacesTheMapAtOnce) {
+    rig->showMenu("pnmap");
+    ASSERT_NE(rig->menuScreen(), nullptr);
+    rig->engine().setState("removecgma");
+    rig->engine().setState("rCentSonds");
+    rig->engine().setState("pngame", OpenGameParamVO{0, 0});
+    EXPECT_TRUE(loaderShown());
+    EXPECT_EQ(rig->menuScreen()->name, MAP);  // the map stays until the chapter is in
+    ASSERT_TRUE(rig->until([&] { return rig->storyScreen() != nullptr; }));
+
+    EXPECT_FALSE(loaderShown());
+    EXPECT_EQ(rig->root().currentScreenName(), "G00");
+    EXPECT_EQ(rig->root().currentGameScreen, rig->root().currentScreen());
+    EXPECT_EQ(rig->engine().curLevelIndex, 0);
+    EXPECT_TRUE(rig->storyScreen()->levelLayer->hadChapterPicture);
+    EXPECT_EQ(journal().count("dispose map"), 1);
+    EXPECT_FALSE(rig->root().hasScreen(MAP));
+    // The first part of a first run also brings the tutorial's picture.
+    EXPECT_NE(rig->assets().getTexture("ttfxbs1/shottuto.atfsoli"), nullptr);
+    EXPECT_TRUE(rig->log.has("::[StateEngine]- open level numbar : 0 part number : 0"));
+}
+
+TEST_F(StateEngineFlow, TheTutorialPictureComesOnlyWhileTheFirstTutorialIsDue) {
+    rig->account().data().firstTuto = 0;
+    rig->playPart(0, 0);
+    ASSERT_NE(rig->storyScreen(), nullptr);
+    EXPECT_EQ(rig->assets().getTexture("ttfxbs1/shottuto.atfsoli"), nullptr);
+}
+
+TEST_F(StateEngineFlow, APartOfTheLoadedChapterIsBuiltAtOnce) {
+    rig->playPart(0, 0);
+    rig->map().openNewPart(0, 1);
+    journal().clear();
+    rig->engine().setState("pngame", OpenGameParamVO{0, 1});
+    ASSERT_NE(rig->storyScreen(), nullptr);
+    EXPECT_EQ(rig->root().currentScreenName(), "G01");
+    EXPECT_EQ(journal().count("dispose G00"), 1);
+    EXPECT_FALSE(loaderShown());
+}
+
+TEST_F(StateEngineFlow, PauseIsRefusedUnlessTheHudPlays) {
+    rig->playPart(0, 0);
+    TestClassicScreen* screen = rig->storyScreen();
+    ASSERT_NE(screen, nullptr);
+    journal().clear();
+
+    rig->engine().setState("pause");
+    EXPECT_EQ(journal().events, (std::vector<std::string>{"pause G00", "mode G00 pause"}));
+    rig->engine().setState("pause");  // already paused: only the sounds
+    EXPECT_EQ(journal().events.size(), 2u);
+
+    rig->engine().setState("resm");
+    EXPECT_EQ(journal().events.back(), "mode G00 resm");
+    EXPECT_FALSE(screen->levelLayer->paused);
+    rig->engine().setState("pause");  // "resm" allows a pause again
+    EXPECT_EQ(journal().events.back(), "mode G00 pause");
+
+    for (const char* mode : {"prtcmpltd", "prtfaild", "hide"}) {
+        screen->interfaceLayer->mode = mode;
+        journal().clear();
+        rig->engine().setState("pause");
+        EXPECT_TRUE(journal().events.empty()) << mode;
+    }
+}
+
+TEST_F(StateEngineFlow, PauseOnAMenuOnlyPausesTheSounds) {
+    rig->showMenu("pnmnmn");
+    rig->sounds().addAmbianceSound(chapterAmbience(0));
+    rig->sounds().playAmbience(chapterAmbience(0), true);
+    rig->until([&] { return playing(chapterAmbience(0)); }, 10);
+    journal().clear();
+    rig->engine().setState("pause");
+    EXPECT_TRUE(journal().events.empty());
+    ASSERT_FALSE(rig->sounds().playingSounds().empty());
+    EXPECT_TRUE(rig->sounds().playingSounds().front()->paused);
+    for (const char* state : {"resm", "prtcmpltd", "prtfaild", "nextgm", "hide", "removecgma", "rCentSonds"}) {
+        rig->engine().setState(state);
+    }
+    EXPECT_TRUE(journal().events.empty());
+    EXPECT_NE(rig->menuScreen(), nullptr);
+}
+
+TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
+    rig->playPart(0, 0);
+    TestClassicScreen* screen = rig->storyScreen();
+    screen->interfaceLayer->score = 640;
+    journal().clear();
+    rig->engine().setState("prtcmpltd");
+
+    EXPECT_EQ(journal().events, (std::vector<std::string>{"pause G00", "mode G00 prtcmpltd"}));
+    EXPECT_TRUE(screen->levelLayer->completed);
+    ASSERT_NE(record(0, 0), nullptr);
+    EXPECT_EQ(record(0, 0)->status, "completed");
+    ASSERT_NE(record(0, 1), nullptr);
+    EXPECT_EQ(record(0, 1)->name, "partA2");
+    EXPECT_TRUE(rig->log.has("::[AccountProxy]- game saved"));
+    EXPECT_TRUE(rig->sounds().playingSounds().empty());
+
+    // A second run finds the progress in the save.
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path);
+    ASSERT_NE(record(0, 1), nullptr);
+    EXPECT_EQ(record(0, 0)->status, "completed");
+}
+
+TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
+    for (int part = 0; part <= 8; ++part) {
+        for (int level = 0; level <= 1; ++level) rig->map().openNewPart(level, part);
+    }
+    rig->playPart(1, 8);
+    rig->engine().setState("prtcmpltd");
+    ASSERT_NE(record(2, 0), nullptr);
+    EXPECT_EQ(record(2, 0)->name, "partC1");
+}
+
+TEST_F(StateEngineFlow, TheLastPartEndsTheStoryTheFirstTimeAndShowsTheMapAfter) {
+    for (int level = 0; level < 6; ++level) {
+        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+            rig->map().openNewPart(level, part);
+        }
+    }
+    for (const bool secondTime : {false, true}) {
+        rig->playPart(5, 9);
+        TestClassicScreen* screen = rig->storyScreen();
+        ASSERT_NE(screen, nullptr);
+        const int best = record(5, 9)->score;
+        screen->interfaceLayer->score = secondTime ? best - 10 : 900;
+        journal().clear();
+        rig->log.fresh();
+        rig->engine().setState("prtcmpltd");
+
+        EXPECT_EQ(record(5, 9)->status, "completed");
+        EXPECT_EQ(record(5, 9)->score, 900);  // a lower score keeps the best
+        EXPECT_TRUE(rig->account().data().storyFinished);
+        EXPECT_EQ(journal().count("mode G59 prtcmpltd"), 0);  // no completed panel
+        // Leaving play stops the part before its chapter's pictures go.
+        EXPECT_EQ(journal().count("pause G59"), 1);
+        EXPECT_FALSE(screen->visible());
+        const auto lines = rig->log.fresh();
+        const auto saved = std::find(lines.begin(), lines.end(), "::[AccountProxy]- game saved");
+        ASSERT_NE(saved, lines.end());
+        EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+        ASSERT_TRUE(rig->until([&] { return rig->menuScreen() != nullptr; }));
+        EXPECT_EQ(rig->menuScreen()->name, secondTime ? MAP : END_GAME);
+        EXPECT_EQ(journal().count("dispose G59"), 1);
+    }
+}
+
+TEST_F(StateEngineFlow, FailingAPartPausesItAndSavesNothing) {
+    rig->playPart(0, 0);
+    journal().clear();
+    rig->log.fresh();
+    rig->engine().setState("prtfaild");
+    EXPECT_EQ(journal().events, (std::vector<std::string>{"pause G00", "mode G00 prtfaild"}));
+    EXPECT_EQ(record(0, 0)->status, "");
+    EXPECT_EQ(record(0, 1), nullptr);
+    EXPECT_FALSE(rig->log.has("::[AccountProxy]- game saved"));
+}
+
+TEST_F(StateEngineFlow, RestartBuildsTheSamePartAnewAndStopsTheOldPartsSounds) {
+    rig->playPart(0, 0);
+    rig->sounds().playAmbience(chapterAmbience(0), true);
+    rig->until([&] { return playing(chapterAmbience(0)); }, 10);
+    rig->engine().setState("pause");
+    journal().clear();
+    rig->engine().setState("restrt", OpenGameParamVO{0, 0});
+
+    EXPECT_EQ(journal().events, (std::vector<std::string>{"made G00", "dispose G00"}));
+    EXPECT_EQ(rig->root().currentScreenName(), "G00");
+    EXPECT_TRUE(rig->root().hasScreen("G00"));
+    EXPECT_FALSE(loaderShown());
+    // The old ambience does not come back at the next resume.
+    rig->engine().setState("resm");
+    rig->frame();
+    EXPECT_FALSE(playing(chapterAmbience(0)));
+}
+
+TEST_F(StateEngineFlow, NextPartCrossesIntoTheNextChapter) {
+    for (int part = 0; part < 7; ++part) rig->map().openNewPart(0, part);
+    rig->map().openNewPart(1, 0);
+    rig->playPart(0, 6);
+    rig->engine().setState("prtcmpltd");
+    journal().clear();
+    rig->engine().setState("hide");
+    rig->engine().setState("nextgm");
+    EXPECT_TRUE(loaderShown());
+    EXPECT_EQ(rig->engine().curLevelIndex, 0);
+    ASSERT_TRUE(rig->until([&] { return rig->root().currentScreenName() == "G10"; }));
+    EXPECT_EQ(rig->engine().curLevelIndex, 1);
+    EXPECT_EQ(rig->assets().getTexture(chapterPicture(0)), nullptr);
+    EXPECT_NE(rig->assets().getTexture(chapterPicture(1)), nullptr);
+    EXPECT_TRUE(rig->storyScreen()->levelLayer->hadChapterPicture);
+    EXPECT_EQ(journal().events.front(), "mode G06 hide");
+    EXPECT_FALSE(loaderShown());
+}
+
+TEST_F(StateEngineFlow, AChapterLoadFinishedAfterLeavingBuildsNothing) {
+    rig->showMenu("pnmap");
+    rig->engine().setState("pngame", OpenGameParamVO{0, 0});
+    rig->engine().setState("removecgma");
+    rig->engine().setState("rCentSonds");
+    rig->engine().setState("pnmnmn");  // BACK on the map while the chapter loads
+    for (int i = 0; i < 60; ++i) rig->frame();
+
+    EXPECT_EQ(journal().count("made G00"), 0);
+    ASSERT_NE(rig->menuScreen(), nullptr);
+    EXPECT_EQ(rig->menuScreen()->name, MAIN_MENU);
+    EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+    EXPECT_EQ(rig->assets().getTexture(chapterPicture(0)), nullptr);
+    EXPECT_FALSE(loaderShown());
+}
+
+TEST_F(StateEngineFlow, APartOfAChapterOutsideTheTablesKeepsTheMap) {
+    registerChapters({2});
+    rig->showMenu("pnmap");
+    rig->log.fresh();
+    rig->engine().setState("pngame", OpenGameParamVO{2, 0});
+    for (int i = 0; i < 10; ++i) rig->frame();
+    ASSERT_NE(rig->menuScreen(), nullptr);
+    EXPECT_EQ(rig->menuScreen()->name, MAP);
+    EXPECT_FALSE(loaderShown());
+    EXPECT_TRUE(rig->log.has("::[StateEngine]- no part class for chapter 2 part 0"));
+}
+
+TEST_F(StateEngineFlow, AChapterThatFailsToLoadReturnsToTheMainMenu) {
+    registerChapters({}, {0});
+    rig->showMenu("pnmap");
+    rig->engine().setState("pngame", OpenGameParamVO{0, 0});
+    ASSERT_TRUE(rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAIN_MENU; }));
+    EXPECT_FALSE(loaderShown());
+    EXPECT_EQ(journal().count("made G00"), 0);
+    bool named = false;
+    for (const auto& line : rig->log.lines) named |= line.find("nosuchpicture.jpg") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(StateEngineFlow, LeavingPlayForTheMenuStopsThePartAndReleasesTheChapter) {
+    rig->playPart(0, 0);
+    TestClassicScreen* screen = rig->storyScreen();
+    journal().clear();
+    rig->engine().setState("pnmnmn");
+    EXPECT_EQ(journal().events.front(), "pause G00");
+    EXPECT_FALSE(screen->visible());
+    EXPECT_EQ(rig->assets().getTexture(chapterPicture(0)), nullptr);
+    EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+    EXPECT_EQ(rig->root().currentScreen().get(), screen);  // under the panel until the menu is ready
+    ASSERT_TRUE(rig->until([&] { return rig->menuScreen() != nullptr; }));
+    EXPECT_EQ(journal().count("dispose G00"), 1);
+}
+
+TEST_F(StateEngineFlow, ArcadeOpensPausesThroughItsHudAndRestartsOnTheSameBackground) {
+    rig->account().data().firstArcadeTuto = 1;
+    rig->engine().setState("pyarcade");
+    EXPECT_TRUE(loaderShown());
+    ASSERT_TRUE(rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; }));
+    const std::string background = rig->engine().arcadeBackgroundName;
+    EXPECT_NE(rig->assets().getTexture("ttfxbs1/tabtuto.atfsoli"), nullptr);
+    EXPECT_EQ(rig->engine().curLevelIndex, -1);
+
+    journal().clear();
+    rig->engine().setState("pause");
+    rig->engine().setState("pause");
+    EXPECT_EQ(journal().count("pause arcade menu"), 2);
+
+    journal().clear();
+    rig->engine().setState("restrarc");
+    EXPECT_EQ(journal().events.front(), "made arcade " + background);
+    EXPECT_EQ(rig->engine().arcadeBackgroundName, background);
+
+    rig->engine().setState("pyarcade");
+    rig->until([&] { return !loaderShown(); });
+    EXPECT_NE(rig->engine().arcadeBackgroundName, background);  // drawn anew
+}
+
+TEST_F(StateEngineFlow, SoundGroupsRegisterByKindAndTheChaptersGoWithIt) {
+    auto group = std::make_shared<GameSoundsGroup>();
+    group->sounds.emplace_back(FX_SOUND, TKSoundManager::SOUND_FX);
+    group->sounds.emplace_back("sounds/music/menu_music.mp3", TKSoundManager::SOUND_MUSIC);
+    group->sounds.emplace_back(chapterAmbience(2), TKSoundManager::SOUND_AMBIENCE);
+    group->sounds.emplace_back("sounds/interface/tab01.mp3", "soundinterface");  // not a kind it registers
+    rig->engine().setState("addSound", group);
+    rig->frame();
+    const auto& cache = rig->sounds().soundCacheData();
+    EXPECT_EQ(cache.fxSounds.count(FX_SOUND), 1u);
+    EXPECT_EQ(cache.musicSounds.count("sounds/music/menu_music.mp3"), 1u);
+    EXPECT_EQ(cache.ambianceSounds.count(chapterAmbience(2)), 1u);
+    EXPECT_TRUE(cache.soundInterface.empty());
+
+    rig->playPart(2, 0);
+    rig->engine().setState("removecgma");
+    rig->engine().setState("rCentSonds");
+    EXPECT_EQ(rig->assets().getTexture(chapterPicture(2)), nullptr);
+    EXPECT_EQ(rig->sounds().soundCacheData().ambianceSounds.count(chapterAmbience(2)), 0u);
+    EXPECT_EQ(rig->engine().curLevelIndex, 2);
+}
+
+TEST_F(StateEngineFlow, APartParameterIsRequired) {
+    rig->showMenu("pnmap");
+    journal().clear();
+    rig->engine().setState("pngame");
+    rig->engine().setState("restrt", std::string("G00"));
+    rig->engine().setState("no such state");
+    EXPECT_TRUE(journal().events.empty());
+    EXPECT_EQ(rig->menuScreen()->name, MAP);
+}
+
+}  // namespace
+}  // namespace spinetest
