@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace display {
@@ -15,6 +16,14 @@ struct Bitmap {
 
     Bitmap() = default;
     Bitmap(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h) * 4, 0) {}
+    // A copy (or a bitmap given other pixels) is another picture: it takes a serial of
+    // its own, so that it never shows the GPU copy of the one it came from.
+    Bitmap(const Bitmap& other) : width(other.width), height(other.height), pixels(other.pixels) {}
+    Bitmap(Bitmap&& other) noexcept
+        : width(other.width), height(other.height), pixels(std::move(other.pixels)) {}
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap() = default;
 
     static std::uint64_t nextSerial();
 };

@@ -69,10 +69,13 @@ void Button::onTouch(Event& event) {
     const Touch* touch = touchEvent->getTouch(*this);
     if (!touch) return;
     if (touch->phase == TouchPhase::Began) {
-        if (!down_) press();
+        if (!down_) {
+            pointer_ = touch->id;
+            press();
+        }
         return;
     }
-    if (!down_) return;
+    if (!down_ || touch->id != pointer_) return;
     Rectangle area = getBounds(nullptr);
     area = {area.x - kDragMargin, area.y - kDragMargin, area.width + 2 * kDragMargin, area.height + 2 * kDragMargin};
     const bool over = area.containsPoint(touch->globalX, touch->globalY);

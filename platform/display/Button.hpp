@@ -10,7 +10,8 @@
 namespace display {
 
 // A picture (and optional caption) that dispatches the bubbling event "triggered" when
-// a touch that began on it ends while still over it (within a small margin). While
+// a touch that began on it ends while still over it (within a small margin). Only the
+// pointer that pressed it can release it: another finger on it changes nothing. While
 // pressed its content shrinks to `scaleWhenDown` about its centre. Its `name` tells
 // the handler which button it was.
 class Button : public DisplayObjectContainer {
@@ -54,6 +55,7 @@ private:
     double scaleWhenDown_ = 0.9;
     bool enabled_ = true;
     bool down_ = false;
+    int pointer_ = 0;  // the pointer that pressed it; only its moves and release count
 };
 
 }  // namespace display

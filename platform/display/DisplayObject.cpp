@@ -42,16 +42,20 @@ double DisplayObject::height() const {
     return getBounds(parent_).height;
 }
 
+// A mirrored object (negative scale, -0 included once its size was set to 0) stays
+// mirrored: only the size changes, never the facing.
 void DisplayObject::setWidth(double value) {
-    scaleX_ = 1;
+    const bool mirrored = std::signbit(scaleX_);
+    scaleX_ = mirrored ? -1.0 : 1.0;
     const double measured = width();
-    if (measured != 0) scaleX_ = value / measured;
+    if (measured != 0) scaleX_ = mirrored ? -(value / measured) : value / measured;
 }
 
 void DisplayObject::setHeight(double value) {
-    scaleY_ = 1;
+    const bool mirrored = std::signbit(scaleY_);
+    scaleY_ = mirrored ? -1.0 : 1.0;
     const double measured = height();
-    if (measured != 0) scaleY_ = value / measured;
+    if (measured != 0) scaleY_ = mirrored ? -(value / measured) : value / measured;
 }
 
 Stage* DisplayObject::stage() const {

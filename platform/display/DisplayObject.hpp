@@ -72,7 +72,8 @@ public:
     double width() const;
     double height() const;
     // Scale along one axis so that the bounds take that size: the scale is set to 1,
-    // the bounds measured, then scale = value / measured. Works from a size of 0.
+    // the bounds measured, then scale = value / measured. Works from a size of 0. The
+    // sign of the scale is kept, so a mirrored object stays mirrored.
     virtual void setWidth(double value);
     virtual void setHeight(double value);
 

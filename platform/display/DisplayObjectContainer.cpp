@@ -31,7 +31,12 @@ void DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
 }
 
 void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
-    if (!child || child.get() == this) return;
+    // Nothing goes inside itself or inside one of its own descendants: that would make
+    // the tree a loop.
+    if (!child) return;
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this)) {
+        return;
+    }
     if (child->parent_ == this) {
         setChildIndex(child.get(), index);
         return;

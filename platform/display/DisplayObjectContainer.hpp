@@ -16,7 +16,8 @@ public:
     ~DisplayObjectContainer() override;
     std::string_view className() const override { return "DisplayObjectContainer"; }
 
-    // Appends on top; a child that is here already moves to the top.
+    // Appends on top; a child that is here already moves to the top. Adding the container
+    // itself or one of its ancestors does nothing.
     void addChild(std::shared_ptr<DisplayObject> child);
     // Inserts at index (clamped to 0..numChildren); a child that is here already moves.
     void addChildAt(std::shared_ptr<DisplayObject> child, int index);

@@ -32,18 +32,27 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
+    event.target_ = this;
+    event.stopsPropagation_ = false;
+    event.stopsImmediately_ = false;
+    if (!event.bubbles()) {
+        // Most events of a frame ("enterFrame", "complete") go to one object: no chain to
+        // build, so a steady frame allocates nothing.
+        const std::shared_ptr<EventDispatcher> keepAlive = weak_from_this().lock();
+        event.currentTarget_ = this;
+        invokeListeners(event);
+        event.currentTarget_ = nullptr;
+        return;
+    }
     // The chain is fixed now and kept alive until the dispatch ends.
     struct Link {
         EventDispatcher* object;
         std::shared_ptr<EventDispatcher> keepAlive;
     };
     std::vector<Link> chain;
-    for (EventDispatcher* object = this; object; object = event.bubbles() ? object->bubbleParent() : nullptr) {
+    for (EventDispatcher* object = this; object; object = object->bubbleParent()) {
         chain.push_back({object, object->weak_from_this().lock()});
     }
-    event.target_ = this;
-    event.stopsPropagation_ = false;
-    event.stopsImmediately_ = false;
     for (const Link& link : chain) {
         event.currentTarget_ = link.object;
         link.object->invokeListeners(event);
@@ -59,16 +68,22 @@ void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, s
 
 void EventDispatcher::invokeListeners(Event& event) {
     auto found = listeners_.find(event.type());
-    if (found == listeners_.end()) return;
-    const std::vector<Registration> snapshot = found->second;
-    for (const Registration& registration : snapshot) {
-        // Skip what an earlier listener of this pass removed.
+    if (found == listeners_.end() || found->second.empty()) return;
+    // Ids grow in the order of adding and the list keeps that order, so the pass walks on
+    // by id: what a listener removes is no longer found, and what it adds has an id past
+    // `last` and waits for the next dispatch. No copy of the list is made.
+    const ListenerId last = found->second.back().id;
+    ListenerId called = 0;
+    for (;;) {
         auto current = listeners_.find(event.type());
         if (current == listeners_.end()) return;
-        const bool stillThere = std::any_of(current->second.begin(), current->second.end(),
-                                            [&](const Registration& r) { return r.id == registration.id; });
-        if (!stillThere) continue;
-        (*registration.listener)(event);
+        const auto& list = current->second;
+        auto next = std::upper_bound(list.begin(), list.end(), called,
+                                     [](ListenerId id, const Registration& r) { return id < r.id; });
+        if (next == list.end() || next->id > last) return;
+        called = next->id;
+        const std::shared_ptr<Listener> listener = next->listener;  // it may remove itself
+        (*listener)(event);
         if (event.stopsImmediately_) return;
     }
 }

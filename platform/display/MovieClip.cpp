@@ -43,9 +43,9 @@ void MovieClip::advanceTime(double seconds) {
     const double total = totalTime();
     currentTime_ += seconds;
     bool completed = false;
-    if (currentTime_ >= total) {
+    if (reached(currentTime_, total)) {
         completed = true;
-        currentTime_ = loop_ ? std::fmod(currentTime_, total) : total;
+        currentTime_ = loop_ ? std::fmod(std::max(0.0, currentTime_ - total), total) : total;
     }
     const int frame = std::min(int(currentTime_ * fps_ + 1e-9), numFrames() - 1);
     if (frame != currentFrame_) {

@@ -47,6 +47,9 @@ void Stage::processTouch(int pointerId, TouchPhase phase, double x, double y) {
     std::shared_ptr<DisplayObject> target;
     double previousX = x, previousY = y;
     if (phase == TouchPhase::Began) {
+        // A pointer that begins again without having ended ends first, so that its first
+        // target is not left pressed for ever.
+        endTouch(pointerId);
         DisplayObject* hit = hitTest(globalToLocal({x, y}));
         target = hit ? hit->sharedFromThis() : nullptr;
         if (!target) {
@@ -78,6 +81,12 @@ void Stage::processTouch(int pointerId, TouchPhase phase, double x, double y) {
     touch.target = target;
     TouchEvent event({touch});
     target->dispatchEvent(event);
+}
+
+void Stage::endTouch(int pointerId) {
+    if (auto held = touches_.find(pointerId); held != touches_.end()) {
+        processTouch(pointerId, TouchPhase::Ended, held->second.x, held->second.y);
+    }
 }
 
 void Stage::paint(Painter& painter) const {

@@ -33,8 +33,11 @@ public:
     // A pointer event in screen pixels. "began" finds the target (the topmost visible,
     // touchable object under the point, else the stage itself); "moved" and "ended" go
     // to that same target until the pointer's "ended" (while something still holds it).
-    // Moves and ends of a pointer that never began are ignored.
+    // Moves and ends of a pointer that never began are ignored; a pointer that begins
+    // again before it ended first ends where it was last seen.
     void processTouch(int pointerId, TouchPhase phase, double x, double y);
+    // Ends the pointer's touch where it was last seen; nothing when it has none.
+    void endTouch(int pointerId);
 
     // Draws the tree in draw order onto the painter.
     void paint(Painter& painter) const;

@@ -105,7 +105,9 @@ are screen pixels; blank lines and lines starting with # are skipped:
   FRAME deactivate              the game loses focus
   FRAME activate                the game gets focus back
   FRAME screenshot FILE         save this frame as a PNG
-  FRAME dump FILE               write the display tree of this frame as text
+  FRAME dump FILE               write the display tree of this frame as text: the
+                                game's stage, then the roots "hostOverlay" (splash)
+                                and "advertOverlay" (advert placeholders)
   FRAME quit                    end the run after this frame
 
 A bad flag or a bad script line is reported (FILE:LINE: reason) with exit status 2.

@@ -47,7 +47,9 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     ads_ = std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames, logLine);
     ads_->setScreenSize(width, height);
     overlay_ = std::make_shared<display::Stage>(width, height);
+    overlay_->setName(kHostOverlayName);
     adverts_ = std::make_shared<display::Stage>(width, height);
+    adverts_->setName(kAdvertOverlayName);
     adverts_->addChild(ads_->overlay());
     router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
     platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets,
@@ -130,7 +132,11 @@ void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
             screenshot(command.file);
         } else {
             std::ofstream out(command.file, std::ios::trunc);
+            // The game's tree, then what the host draws above it, each under its own
+            // named root, so that a reader finds the splash and the advert placeholders.
             display::writeTreeDump(*stage_, out);
+            display::writeTreeDump(*overlay_, out);
+            display::writeTreeDump(*adverts_, out);
             if (!out) {
                 log_ << "cannot write the dump " << command.file << '\n';
                 outputsWritten_ = false;

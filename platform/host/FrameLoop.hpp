@@ -25,7 +25,8 @@ namespace host {
 // the script, stepped one fixed frame at a time. Per frame: window events and the
 // script's input (touches and BACK to the advert overlay first, then the stage), the
 // frame queue, the stage's animation, sound and adverts, timers, the clock, the picture
-// (the stage, the host's overlay, the adverts), then the frame's screenshots and dumps.
+// (the stage, the host's overlay, the adverts), then the frame's screenshots and dumps
+// (the three trees, in that order).
 class FrameLoop {
 public:
     // Throws std::runtime_error when the video or sound output cannot be opened.
@@ -34,6 +35,11 @@ public:
     ~FrameLoop();
 
     Platform& platform() { return *platform_; }
+
+    // Names of the roots a dump writes after the game's stage: the host's overlay (the
+    // splash) and the advert placeholders.
+    static constexpr const char* kHostOverlayName = "hostOverlay";
+    static constexpr const char* kAdvertOverlayName = "advertOverlay";
 
     // Runs frames until the game, the script or --frames ends the run. False when a
     // screenshot or dump could not be written.

@@ -95,10 +95,11 @@ std::shared_ptr<Timer> Host::createTimer(double delaySeconds, int repeatCount) {
 
 void Host::advanceTimers() {
     std::erase_if(timers_, [](const std::weak_ptr<Timer>& timer) { return timer.expired(); });
-    // A timer's listener may create another timer: walk a copy.
-    const auto now = timers_;
-    for (const auto& weak : now) {
-        if (auto timer = weak.lock()) timer->advanceFrame();
+    // A timer's listener may create another timer: it is appended and first counts the
+    // next frame. Walked by index over the count of now, so no copy is made each frame.
+    const std::size_t count = timers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto timer = timers_[i].lock()) timer->advanceFrame();
     }
 }
 

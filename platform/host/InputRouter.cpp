@@ -13,6 +13,11 @@ void InputRouter::touch(int pointerId, display::TouchPhase phase, double x, doub
     if (phase == display::TouchPhase::Began) {
         const auto placeholders = ads_.overlay();
         if (placeholders && placeholders->hitTest(placeholders->globalToLocal({x, y}))) owner = &overlay_;
+        // A pointer that begins again on the other stage first ends, where it was, on the
+        // one that held it (a stage does so by itself for its own pointers).
+        if (auto held = owners_.find(pointerId); held != owners_.end() && held->second != owner) {
+            held->second->endTouch(pointerId);
+        }
         owners_[pointerId] = owner;
     } else if (auto found = owners_.find(pointerId); found != owners_.end()) {
         owner = found->second;

@@ -47,7 +47,7 @@ void Window::pollEvents(Host& host, const Input& input) {
                 host.setActive(true);
                 break;
             case SDL_WINDOWEVENT:
-                window(event.window, host);
+                window(event.window, host, input.touch);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
@@ -78,11 +78,14 @@ void Window::pollEvents(Host& host, const Input& input) {
     }
 }
 
-void Window::window(const SDL_WindowEvent& event, Host& host) {
+void Window::window(const SDL_WindowEvent& event, Host& host, const TouchSink& touch) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            // The button may be let go where this window never hears it: the press ends
+            // now, as a phone ends a touch when the game is interrupted.
+            endMousePress(touch);
             host.setActive(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -109,18 +112,32 @@ void Window::mouse(const SDL_Event& event, const TouchSink& touch) {
     const double sx = double(pixelsW) / std::max(1, windowW);
     const double sy = double(pixelsH) / std::max(1, windowH);
     if (event.type == SDL_MOUSEMOTION) {
-        if (mouseDown_) touch(0, display::TouchPhase::Moved, event.motion.x * sx, event.motion.y * sy);
+        if (!mouseDown_) return;
+        mouseX_ = event.motion.x * sx;
+        mouseY_ = event.motion.y * sy;
+        touch(0, display::TouchPhase::Moved, mouseX_, mouseY_);
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const double x = event.button.x * sx, y = event.button.y * sy;
-    if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        // A press whose release was lost ends before the new one begins, so the new press
+        // is never taken for the old one's release.
+        endMousePress(touch);
         mouseDown_ = true;
+        mouseX_ = x;
+        mouseY_ = y;
         touch(0, display::TouchPhase::Began, x, y);
-    } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+    } else if (mouseDown_) {
         mouseDown_ = false;
         touch(0, display::TouchPhase::Ended, x, y);
     }
+}
+
+void Window::endMousePress(const TouchSink& touch) {
+    if (!mouseDown_) return;
+    mouseDown_ = false;
+    touch(0, display::TouchPhase::Ended, mouseX_, mouseY_);
 }
 
 void Window::finger(const SDL_Event& event, const TouchSink& touch) {

@@ -45,11 +45,14 @@ public:
 private:
     void mouse(const SDL_Event& event, const TouchSink& touch);
     void finger(const SDL_Event& event, const TouchSink& touch);
-    void window(const SDL_WindowEvent& event, Host& host);
+    void window(const SDL_WindowEvent& event, Host& host, const TouchSink& touch);
+    // Ends a held mouse press where the pointer was last seen.
+    void endMousePress(const TouchSink& touch);
 
     SDL_Window* window_ = nullptr;
     std::ostream& log_;
     bool mouseDown_ = false;
+    double mouseX_ = 0, mouseY_ = 0;  // where the held press was last seen, in pixels
     std::map<SDL_FingerID, int> fingers_;  // finger → pointer id (the mouse is pointer 0)
     int nextPointer_ = 1;
 };

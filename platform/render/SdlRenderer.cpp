@@ -91,6 +91,9 @@ void SdlRenderer::beginFrame(std::uint32_t clearColour) {
     ++frame_;
     batches_ = 0;
     batch_.discard();
+    // The first draw of each picture in a frame goes through the cache, which marks the
+    // copy as used; otherwise a picture drawn alone every frame would look idle.
+    lastSerial_ = 0;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

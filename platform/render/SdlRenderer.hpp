@@ -82,7 +82,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     display::BlendMode batchBlend_ = display::BlendMode::Normal;
 
-    // The last look-up, so runs of quads from one atlas skip the cache.
+    // The last look-up of this frame, so runs of quads from one atlas skip the cache.
     std::uint64_t lastSerial_ = 0;
     int lastLevel_ = -1;
     SDL_Texture* lastTexture_ = nullptr;

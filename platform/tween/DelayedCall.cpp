@@ -7,7 +7,7 @@ DelayedCall::DelayedCall(std::function<void()> call, double delay) : call_(std::
 void DelayedCall::advanceTime(double seconds) {
     if (done_) return;
     currentTime_ += seconds;
-    if (currentTime_ < totalTime_) return;
+    if (!reached(currentTime_, totalTime_)) return;
     currentTime_ = totalTime_;
     done_ = true;
     removeFromJuggler();

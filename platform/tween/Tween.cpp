@@ -110,8 +110,10 @@ void Tween::advanceTime(double seconds) {
     }
     const double previous = currentTime_;
     const double rest = totalTime_ - currentTime_;
-    const double carryOver = seconds > rest ? seconds - rest : 0.0;
+    const double carryOver = reached(rest, seconds) ? 0.0 : seconds - rest;
     currentTime_ = std::min(totalTime_, currentTime_ + seconds);
+    if (reached(currentTime_, totalTime_)) currentTime_ = totalTime_;
+    if (currentTime_ < 0 && reached(currentTime_, 0)) currentTime_ = 0;  // the delay is over
     if (currentTime_ < 0 || (currentTime_ == 0 && totalTime_ > 0)) return;  // still in the delay
 
     if (!started_) {

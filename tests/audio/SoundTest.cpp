@@ -5,6 +5,7 @@
 #include "BuildSettings.hpp"
 
 #include "tests/audio/AudioRig.hpp"
+#include "tests/display/AllocationCount.hpp"
 
 using audiotest::AudioRig;
 using audiotest::framesUntilComplete;
@@ -168,6 +169,25 @@ TEST(SoundChannel, SeveralStreamsAtOnce) {
     std::vector<std::pair<std::string, int>> expected = {
         {"effect", 30}, {"music from 1 s", 60}, {"music", 120}, {"ambience twice", 120}};
     EXPECT_EQ(ends, expected);
+}
+
+// Steady play, streamed and from memory, looped: a frame of sound allocates nothing.
+TEST(SoundChannel, SteadyPlayAllocatesNothingPerFrame) {
+    AudioRig rig;
+    auto music = rig.loaded("sounds/music/tone2s.mp3", Streamed);
+    auto effect = rig.loaded("sounds/fx/tone500ms.mp3", Decoded);
+    auto musicPlay = music->play(0, 1000);
+    auto effectPlay = effect->play(0, 1000);
+    ASSERT_NE(musicPlay, nullptr);
+    ASSERT_NE(effectPlay, nullptr);
+    rig.frames(10);
+    allocations = 0;
+    countAllocations = true;
+    rig.frames(600);  // ten seconds: many passes of both, every buffer recycled many times
+    countAllocations = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_TRUE(musicPlay->playing());
+    EXPECT_TRUE(effectPlay->playing());
 }
 
 // Dropping the sound never cuts a play: the channel holds the data.

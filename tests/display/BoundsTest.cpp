@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "TestTextures.hpp"
 #include "platform/display/Image.hpp"
@@ -133,6 +134,38 @@ TEST(HeightSetter, OnARotatedObjectMeasuresInTheParentAndRecoversFromZero) {
     rope->setHeight(50);
     // scaleY = value / (the height measured at scaleY 1)
     EXPECT_NEAR(rope->scaleY(), 50 / (4 * std::sin(0.3) + 10 * std::cos(0.3)), 1e-9);
+}
+
+// A character facing left (negative scale) whose size is set keeps facing left, also
+// through a size of 0 and back.
+TEST(SizeSetters, KeepTheSignOfTheScale) {
+    struct Case {
+        double scaleBefore;
+        std::vector<double> sizes;  // set one after the other
+        double scaleAfter;
+    } cases[] = {
+        {1, {80}, 2},
+        {-1, {80}, -2},
+        {-0.5, {20}, -0.5},
+        {-1, {0, 120}, -3},
+        {1, {0, 120}, 3},
+    };
+    for (const Case& c : cases) {
+        for (bool horizontal : {true, false}) {
+            auto holder = std::make_shared<Sprite>();
+            auto clip = std::make_shared<Quad>(40, 40);
+            holder->addChild(clip);
+            if (horizontal) clip->setScaleX(c.scaleBefore);
+            else clip->setScaleY(c.scaleBefore);
+            for (double size : c.sizes) {
+                if (horizontal) clip->setWidth(size);
+                else clip->setHeight(size);
+            }
+            const double scale = horizontal ? clip->scaleX() : clip->scaleY();
+            EXPECT_DOUBLE_EQ(scale, c.scaleAfter) << (horizontal ? "width" : "height") << " from " << c.scaleBefore;
+            EXPECT_DOUBLE_EQ(horizontal ? clip->width() : clip->height(), c.sizes.back());
+        }
+    }
 }
 
 TEST(Rotation, IsKeptInMinusPiToPi) {

@@ -54,6 +54,23 @@ TEST(Container, ChildOrderOperations) {
     EXPECT_FALSE(holder.contains(b));
 }
 
+// A container put inside itself or inside its own descendant would make the tree a loop
+// (bounds, stage and hit tests would never end): the add does nothing.
+TEST(Container, NeverGoesInsideItself) {
+    auto screen = std::make_shared<Sprite>(), panel = std::make_shared<Sprite>(), row = std::make_shared<Sprite>();
+    screen->addChild(panel);
+    panel->addChild(row);
+    row->addChild(screen);
+    row->addChildAt(panel, 0);
+    screen->addChild(screen);
+    EXPECT_EQ(screen->parent(), nullptr);
+    EXPECT_EQ(panel->parent(), screen.get());
+    EXPECT_EQ(row->parent(), panel.get());
+    EXPECT_EQ(row->numChildren(), 0);
+    EXPECT_EQ(screen->numChildren(), 1);
+    EXPECT_EQ(screen->getBounds(nullptr), (Rectangle{0, 0, 0, 0}));
+}
+
 TEST(Container, AddingToAnotherParentMovesTheChild) {
     Sprite first, second;
     auto a = named("a");

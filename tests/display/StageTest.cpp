@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "TestTextures.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -17,19 +16,7 @@
 #include "TestFont.hpp"
 #include "platform/tween/DelayedCall.hpp"
 
-// Counts heap allocations made while `countAllocations` is on (this test program only).
-namespace {
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.hpp"
 
 using namespace display;
 
@@ -179,4 +166,28 @@ TEST(Paint, AllocatesNothingAfterTheFirstFrame) {
     countAllocations = false;
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(painter.quads, 11 * (50 + 5));
+}
+
+// A steady frame of play: clips advancing on the clock and objects hearing "enterFrame".
+TEST(AdvanceTime, AllocatesNothingAfterTheFirstFrame) {
+    auto stage = std::make_shared<Stage>(300, 200);
+    auto layer = std::make_shared<Sprite>();
+    stage->addChild(layer);
+    int heard = 0;
+    layer->addEventListener("enterFrame", [&heard](Event&) { ++heard; });
+    for (int i = 0; i < 20; ++i) {
+        auto clip = std::make_shared<MovieClip>(
+            std::vector<std::shared_ptr<Texture>>{pictureTexture(8, 8), pictureTexture(8, 8), pictureTexture(8, 8)}, 25);
+        clip->addEventListener("enterFrame", [&heard](Event&) { ++heard; });
+        clip->addEventListener("complete", [&heard](Event&) { ++heard; });
+        layer->addChild(clip);
+        stage->juggler().add(clip);
+    }
+    stage->advanceTime(1.0 / 60);  // the first frame may set things up
+    allocations = 0;
+    countAllocations = true;
+    for (int frame = 0; frame < 60; ++frame) stage->advanceTime(1.0 / 60);
+    countAllocations = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(heard, 61 * 21);
 }

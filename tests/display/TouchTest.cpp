@@ -192,6 +192,41 @@ TEST(Button, ShrinksWhilePressedAndCancelsWhenDraggedAway) {
     EXPECT_TRUE(p.triggered.empty());
 }
 
+// Two fingers on one button: the tap is the first finger's, and only its release counts.
+TEST(Button, OnlyThePointerThatPressedItReleasesIt) {
+    Panel p;
+    p.stage->processTouch(1, TouchPhase::Began, 40, 70);
+    p.stage->processTouch(2, TouchPhase::Began, 50, 70);
+    p.stage->processTouch(2, TouchPhase::Moved, 390, 290);  // the second finger strays
+    EXPECT_TRUE(p.resume->isDown());
+    p.stage->processTouch(2, TouchPhase::Ended, 390, 290);
+    EXPECT_TRUE(p.triggered.empty());
+    EXPECT_TRUE(p.resume->isDown());
+    p.stage->processTouch(1, TouchPhase::Ended, 40, 70);
+    EXPECT_EQ(p.triggered, std::vector<std::string>{"resume"});
+    EXPECT_FALSE(p.resume->isDown());
+    // A second finger lifted on it while the first is held triggers nothing either.
+    p.stage->processTouch(3, TouchPhase::Began, 40, 70);
+    p.stage->processTouch(4, TouchPhase::Began, 40, 70);
+    p.stage->processTouch(4, TouchPhase::Ended, 40, 70);
+    EXPECT_EQ(p.triggered.size(), 1u);
+    p.stage->processTouch(3, TouchPhase::Ended, 40, 70);
+    EXPECT_EQ(p.triggered.size(), 2u);
+}
+
+// A pointer that begins again without an end (its release was lost on the way) ends its
+// first touch where it was, so the first button does not stay pressed.
+TEST(Button, APressBegunAgainEndsTheFirstWhereItWas) {
+    Panel p;
+    p.stage->processTouch(0, TouchPhase::Began, 40, 70);
+    p.stage->processTouch(0, TouchPhase::Moved, 45, 72);
+    p.stage->processTouch(0, TouchPhase::Began, 140, 70);
+    EXPECT_FALSE(p.resume->isDown());
+    EXPECT_TRUE(p.quit->isDown());
+    p.stage->processTouch(0, TouchPhase::Ended, 140, 70);
+    EXPECT_EQ(p.triggered, (std::vector<std::string>{"resume", "quit"}));
+}
+
 TEST(Button, DisabledNeverTriggersAndKeepsItsSizeWhenAskedTo) {
     Panel p;
     p.resume->setEnabled(false);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/display/AllocationCount.hpp"
+
 namespace {
 
 struct HostFixture : ::testing::Test {
@@ -93,6 +95,29 @@ TEST_F(Lifecycle, OnlyChangesAreAnnounced) {
 }
 
 using Clock = HostFixture;
+
+// Frames between ticks cost the timers nothing: no copy of the timer list per frame. A
+// timer made by a tick's listener counts from the next frame.
+TEST_F(Clock, FramesBetweenTicksAllocateNothing) {
+    auto oneSecond = app.createTimer(1.0);
+    std::shared_ptr<host::Timer> madeByTick;
+    oneSecond->addTimerListener([&] {
+        madeByTick = app.createTimer(1.0 / 60, 1);
+        madeByTick->start();
+    });
+    oneSecond->start();
+    app.advanceTimers();
+    allocations = 0;
+    countAllocations = true;
+    for (int i = 0; i < 58; ++i) app.advanceTimers();
+    countAllocations = false;
+    EXPECT_EQ(allocations.load(), 0);
+    app.advanceTimers();  // the 60th frame: the tick makes a one-frame timer
+    ASSERT_TRUE(madeByTick);
+    EXPECT_EQ(madeByTick->currentCount(), 0);
+    app.advanceTimers();
+    EXPECT_EQ(madeByTick->currentCount(), 1);
+}
 
 TEST_F(Clock, TimerAndMillisecondsFollowFrames) {
     auto oneSecond = app.createTimer(1.0);

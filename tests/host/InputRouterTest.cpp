@@ -67,6 +67,19 @@ TEST_F(InputRouterTest, TouchStaysWithWhereItBegan) {
     EXPECT_TRUE(network.fullscreenShown());
 }
 
+// A pointer whose release was lost begins again on the advert: the game hears its press
+// end first (where it was), and nothing of the new press.
+TEST_F(InputRouterTest, APressBegunAgainOnTheAdvertEndsOnTheGame) {
+    router.touch(1, TouchPhase::Began, 100, 100);
+    router.touch(1, TouchPhase::Moved, 110, 100);
+    showFullscreenAdvert();
+    router.touch(1, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(gameHeard, (std::vector<std::string>{"began", "moved", "ended"}));
+    router.touch(1, TouchPhase::Ended, 500, 300);
+    EXPECT_EQ(gameHeard.size(), 3u);
+    EXPECT_FALSE(network.fullscreenShown());  // the advert took that tap
+}
+
 TEST_F(InputRouterTest, ShownAdvertTakesBackBeforeTheGame) {
     int gameBacks = 0;
     app.addKeyDownListener([&](host::KeyboardEvent&) { ++gameBacks; });

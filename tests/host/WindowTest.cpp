@@ -131,6 +131,26 @@ TEST_F(WindowTest, MouseAndFingersBecomeTouches) {
     EXPECT_EQ(touches, expected);
 }
 
+// A press whose release the window never hears (focus taken while the button is held, or
+// the release lost) still ends, where it was last seen, before anything else begins.
+TEST_F(WindowTest, APressWhoseReleaseIsLostStillEnds) {
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    mouse(SDL_MOUSEMOTION, 30, 40);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    mouse(SDL_MOUSEBUTTONUP, 300, 300);  // comes after the press has ended: nothing
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 60);
+    mouse(SDL_MOUSEBUTTONDOWN, 70, 80);  // the release in between was lost
+    mouse(SDL_MOUSEBUTTONUP, 90, 100);
+    poll();
+    const std::vector<Heard> expected = {
+        {0, TouchPhase::Began, 10, 20}, {0, TouchPhase::Moved, 30, 40}, {0, TouchPhase::Ended, 30, 40},
+        {0, TouchPhase::Began, 50, 60}, {0, TouchPhase::Ended, 50, 60}, {0, TouchPhase::Began, 70, 80},
+        {0, TouchPhase::Ended, 90, 100},
+    };
+    EXPECT_EQ(touches, expected);
+    EXPECT_EQ(heard, std::vector<std::string>{"deactivate"});
+}
+
 TEST_F(WindowTest, CloseRequestsQuit) {
     SDL_Event e{};
     e.type = SDL_QUIT;

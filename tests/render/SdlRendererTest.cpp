@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -358,6 +359,47 @@ TEST_F(SdlRendererTest, ReleasedAndIdlePicturesLeaveTheGpu) {
     renderer->draw(quadAt(white.get(), 0, 0, 8, 8));
     renderer->endFrame();
     EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
+}
+
+// A picture drawn on every frame is never taken for an idle one, even when it is the
+// only picture drawn (each frame's first draw of it is seen by the cache).
+TEST_F(SdlRendererTest, APictureDrawnEveryFrameStaysOnTheGpu) {
+    ASSERT_TRUE(renderer);
+    std::size_t framesWithoutIt = 0;
+    for (std::uint64_t i = 0; i < 3 * render::SdlRenderer::idleFramesKept; ++i) {
+        renderer->beginFrame(0);
+        renderer->draw(quadAt(red.get(), 0, 0, 8, 8));
+        renderer->draw(quadAt(red.get(), 8, 0, 8, 8));
+        renderer->endFrame();
+        if (renderer->cachedTextures() != 1) ++framesWithoutIt;
+    }
+    EXPECT_EQ(framesWithoutIt, 0u);
+}
+
+// A picture copied from one already drawn, then given pixels of its own, shows its own
+// pixels: copies and assignments never share the original's GPU copy.
+TEST_F(SdlRendererTest, ACopiedPictureIsDrawnWithItsOwnPixels) {
+    ASSERT_TRUE(renderer);
+    renderer->beginFrame(0);
+    renderer->draw(quadAt(red.get(), 0, 0, 8, 8));
+    renderer->endFrame();
+    ASSERT_EQ(pixelAt(*renderer, 4, 4), 0xFF0000u);
+
+    const auto paintWhite = [](Bitmap& bitmap) { std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0xFF); };
+    Bitmap copied = *red;
+    paintWhite(copied);
+    Bitmap assigned;
+    assigned = *red;
+    paintWhite(assigned);
+    Bitmap moved = Bitmap(*red);
+    paintWhite(moved);
+    for (const Bitmap* picture : {&copied, &assigned, &moved}) {
+        EXPECT_NE(picture->serial, red->serial);
+        renderer->beginFrame(0);
+        renderer->draw(quadAt(picture, 0, 0, 8, 8));
+        renderer->endFrame();
+        EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
+    }
 }
 
 // A window's renderer (software here: the tests run on SDL's dummy video driver) draws

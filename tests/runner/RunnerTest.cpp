@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdNetwork.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/host/Runner.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,3 +148,43 @@ TEST_F(RunnerTest, StorageFolderIsCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runner in this process, so that the test can play the game's part through the
+// Platform it is handed.
+int runHere(const std::vector<std::string>& args, const host::Runner::Start& start) {
+    std::vector<const char*> argv{"quenbrook"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    return host::Runner::run(int(argv.size()), argv.data(), start);
+}
+
+}  // namespace
+
+// A dump shows what the player sees above the game too: the host's overlay (the splash)
+// and the advert placeholders, each under its own root after the game's stage.
+TEST_F(RunnerTest, DumpWritesTheHostOverlayAndTheAdvertsAfterTheStage) {
+    write("play.txt", "2 dump " + (dir / "tree.txt").string() + "\n3 quit\n");
+    const int status = runHere({"--headless", "--storage", (dir / "storage").string(), "--script",
+                                (dir / "play.txt").string(), "--log", (dir / "log.txt").string(), "--size",
+                                "640x480"},
+                               [](host::Platform& platform) {
+                                   auto splash = std::make_shared<display::Quad>(640, 480, 0x102030);
+                                   splash->setName("splash");
+                                   platform.overlay->addChild(splash);
+                                   platform.ads.showBanner(ads::AdNetwork::kBottomRight);
+                               });
+    ASSERT_EQ(status, 0) << slurp(dir / "log.txt");
+    std::ifstream in(dir / "tree.txt");
+    std::vector<std::string> roots;
+    std::string line, all;
+    while (std::getline(in, line)) {
+        all += line + "\n";
+        if (line.rfind("Stage ", 0) == 0) roots.push_back(line.substr(0, line.find(" x=")));
+    }
+    EXPECT_EQ(roots, (std::vector<std::string>{"Stage name=\"\"", "Stage name=\"hostOverlay\"",
+                                               "Stage name=\"advertOverlay\""}))
+        << all;
+    EXPECT_NE(all.find("  Quad name=\"splash\" x=0 y=0 w=640 h=480 visible=1 touchable=1"), std::string::npos) << all;
+    EXPECT_NE(all.find("Sprite name=\"adBanner\""), std::string::npos) << all;
+}

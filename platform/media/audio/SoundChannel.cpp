@@ -22,6 +22,9 @@ SoundChannel::SoundChannel(AudioEngine& engine, ALuint source, std::unique_ptr<P
       plays_(std::max(plays, 1)),
       latched_(startFrame_) {
     scratch_.resize(std::size_t(reader_->rate() / 10) * std::size_t(reader_->channels()));
+    // A few chunks at the most: a vector that never grows again, so steady play allocates
+    // nothing (a deque would take and give back blocks as chunks come and go).
+    queued_.reserve(kQueuedChunks);
 }
 
 SoundChannel::~SoundChannel() {
@@ -67,7 +70,7 @@ void SoundChannel::dropPlayed(bool keepLast) {
         ALuint buffer = queued_.front().buffer;
         alSourceUnqueueBuffers(source_, 1, &buffer);
         engine_->pool_->giveBuffer(buffer);
-        queued_.pop_front();
+        queued_.erase(queued_.begin());
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,7 +79,7 @@ private:
     int plays_;
     int passesRead_ = 0;  // passes wholly handed to the queue
     bool exhausted_ = false;
-    std::deque<Chunk> queued_;
+    std::vector<Chunk> queued_;  // oldest first; room for the whole queue from the start
     std::vector<std::int16_t> scratch_;
     State state_ = State::Playing;
     std::size_t latched_ = 0;
