@@ -219,6 +219,24 @@ TEST_F(SaveDatabase, TutorialSettingWritesOnlyTheFlags) {
     EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|0|0|0"}));
 }
 
+// A tutorial save that fails tells nobody; the flags it could not write go with the next save.
+TEST_F(SaveDatabase, FailedTutorialSettingIsSilentAndTheNextSaveWritesTheFlags) {
+    auto account = start();
+    account->data().firstTuto = 0;
+    {
+        Sql other(file());  // another program holds the file while the flags are written
+        other.exec("BEGIN EXCLUSIVE");
+        lines.clear();
+        account->saveTutorialSetting();
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        other.exec("COMMIT");
+    }
+    EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|0|1|1"}));
+    EXPECT_EQ(account->data().firstTuto, 0);
+    account->saveGame();
+    EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|0|0|1"}));
+}
+
 // A save whose update changed no row used to log "game saved" all the same; row 1 is put
 // back and the save made again, so the progress is not lost.
 TEST_F(SaveDatabase, MissingRowOneIsWrittenAgain) {

@@ -36,9 +36,9 @@ std::int64_t AccountProxy::systemClock() {
 }
 
 bool AccountProxy::runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
-                              std::vector<SqlConnection::Row>* rows) {
+                              std::vector<SqlConnection::Row>* rows, SqlConnection::Failure failure) {
     currentCommad = command;
-    return connection_.run(command, parameters, rows);
+    return connection_.run(command, parameters, rows, failure);
 }
 
 void AccountProxy::initialize() {
@@ -162,10 +162,14 @@ void AccountProxy::saveGame(std::function<void()> onComplete) {
     if (callBack_) callBack_();
 }
 
+// Nothing hears how it went: a flag it could not write stays changed in memory and goes
+// to the file with the next saveGame.
 void AccountProxy::saveTutorialSetting() {
     if (!keepDamagedCopy()) return;
-    runCommand(DBCommands::SAVE_TUTOSETTING, {
-        {"@firstTuto", std::int64_t{data_.firstTuto}},
-        {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
-    });
+    runCommand(DBCommands::SAVE_TUTOSETTING,
+               {
+                   {"@firstTuto", std::int64_t{data_.firstTuto}},
+                   {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
+               },
+               nullptr, SqlConnection::Failure::Silent);
 }

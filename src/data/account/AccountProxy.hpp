@@ -48,7 +48,8 @@ public:
 
 private:
     bool runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
-                    std::vector<SqlConnection::Row>* rows = nullptr);
+                    std::vector<SqlConnection::Row>* rows = nullptr,
+                    SqlConnection::Failure failure = SqlConnection::Failure::Report);
     void firstRun();
     void restore(const SqlConnection::Row& row);
     std::vector<SqlConnection::Parameter> rowParameters() const;

@@ -32,16 +32,15 @@ void SqlConnection::reportError(const std::string& details) const {
                      : std::string()));
 }
 
-bool SqlConnection::run(const std::string& sql, const std::vector<Parameter>& parameters, std::vector<Row>* rows) {
-    if (!db_) {
-        reportError(sql);
+bool SqlConnection::run(const std::string& sql, const std::vector<Parameter>& parameters, std::vector<Row>* rows,
+                        Failure failure) {
+    const auto fail = [&] {
+        if (failure == Failure::Report) reportError(sql);
         return false;
-    }
+    };
+    if (!db_) return fail();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
-        reportError(sql);
-        return false;
-    }
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) return fail();
     struct Finalizer {
         sqlite3_stmt* s;
         ~Finalizer() { sqlite3_finalize(s); }
@@ -50,8 +49,10 @@ bool SqlConnection::run(const std::string& sql, const std::vector<Parameter>& pa
     for (const auto& [name, value] : parameters) {
         const int index = sqlite3_bind_parameter_index(statement, name.c_str());
         if (index == 0) {
-            Trace::line("Error message: no parameter " + name);
-            Trace::line("Details: " + sql);
+            if (failure == Failure::Report) {
+                Trace::line("Error message: no parameter " + name);
+                Trace::line("Details: " + sql);
+            }
             return false;
         }
         int rc = SQLITE_OK;
@@ -66,19 +67,13 @@ bool SqlConnection::run(const std::string& sql, const std::vector<Parameter>& pa
         } else {
             rc = sqlite3_bind_null(statement, index);
         }
-        if (rc != SQLITE_OK) {
-            reportError(sql);
-            return false;
-        }
+        if (rc != SQLITE_OK) return fail();
     }
 
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) return true;
-        if (rc != SQLITE_ROW) {
-            reportError(sql);
-            return false;
-        }
+        if (rc != SQLITE_ROW) return fail();
         if (!rows) continue;
         Row row;
         for (int c = 0; c < sqlite3_column_count(statement); ++c) {

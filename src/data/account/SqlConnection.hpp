@@ -18,6 +18,8 @@ public:
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
     using Row = std::map<std::string, Cell, std::less<>>;
     using Parameter = std::pair<std::string, Cell>;  // "@name", value
+    // Whether a failing statement writes its two lines; a silent one is only told by run().
+    enum class Failure { Report, Silent };
 
     SqlConnection() = default;
     ~SqlConnection();
@@ -29,7 +31,8 @@ public:
     bool isOpen() const { return db_ != nullptr; }
 
     // Runs one statement with its parameters bound; rows, when asked for, receive the result.
-    bool run(const std::string& sql, const std::vector<Parameter>& parameters = {}, std::vector<Row>* rows = nullptr);
+    bool run(const std::string& sql, const std::vector<Parameter>& parameters = {}, std::vector<Row>* rows = nullptr,
+             Failure failure = Failure::Report);
     // Rows changed by the last statement that ran.
     int changes() const;
 
