@@ -80,6 +80,8 @@ TEST(Math2, ExcludeAlternatesAndNeverHangsOnASingleValue) {
         EXPECT_EQ(Math2::exculudeRandomInt(0, 1, 0), 1);
         // No value but the excluded one: the draw comes back instead of looping for ever.
         EXPECT_EQ(Math2::exculudeRandomInt(4, 4, 4), 4);
+        // -1..0 gives -1 only for r exactly 0: 0 is all it has, and it comes back.
+        EXPECT_EQ(Math2::exculudeRandomInt(-1, 0, 0), 0);
         const int outside = Math2::exculudeRandomInt(0, 3, 9);
         EXPECT_TRUE(outside >= 0 && outside <= 3);
     }

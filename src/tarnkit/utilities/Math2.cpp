@@ -19,13 +19,14 @@ int Math2::randomIntRange(double min, double max) {
 }
 
 int Math2::exculudeRandomInt(int min, int max, int exculude) {
-    // The draw is monotone in r, so the values it can give run from its value at r = 0
-    // to its value just below r = 1 (far enough below that the sum does not round up to
-    // the next integer; every value of an integer range spans a whole unit of the sum).
-    const int atZero = intFromDraw(0.0, min, max);
+    // The draw is monotone in r, so the values it gives with any real chance run from its
+    // value just above r = 0 to its value just below r = 1. The value at r = 0 itself is
+    // left out: a range below zero gives it only for r exactly 0 (-1..0 is 0 but for that
+    // one draw), and waiting for it would hang the caller.
+    const int atBottom = intFromDraw(1e-9, min, max);
     const int atTop = intFromDraw(1.0 - 1e-9, min, max);
     int value = randomIntRange(min, max);
-    if (atZero == atTop) return value;
+    if (atBottom == atTop) return value;
     while (value == exculude) value = randomIntRange(min, max);
     return value;
 }
