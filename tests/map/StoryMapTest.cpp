@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,17 @@ TEST(StoryProgress, OpeningCompletingAndOpeningAgain) {
     EXPECT_EQ(proxy.getUserLevelIndex("levelC"), -1);
     EXPECT_EQ(proxy.getUserLevel("levelB")->parts.size(), 1u);
     EXPECT_FALSE(proxy.completePart(2, 0, 10));
+}
+
+// Scores read back from a doctored save add up to the largest int instead of overflowing.
+TEST(StoryProgress, TotalsStopAtTheLargestInt) {
+    MapProxy proxy = registeredMap();
+    proxy.data().visitedMapData = VisitedMapRepair::firstRunTree(proxy.data().gameMapLevelData);
+    proxy.openNewPart(0, 1);
+    proxy.completePart(0, 0, std::numeric_limits<int>::max());
+    proxy.completePart(0, 1, std::numeric_limits<int>::max());
+    EXPECT_EQ(proxy.getStoryTotalScore(), std::numeric_limits<int>::max());
+    EXPECT_EQ(proxy.getLevelTotalScore(*proxy.getUserLevel("levelA")), std::numeric_limits<int>::max());
 }
 
 // A part that would leave a gap in the tree is refused instead of written past the end.

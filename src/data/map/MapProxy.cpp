@@ -2,6 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "assets/EmbededAssets.hpp"
 #include "console.hpp"
 #include "data/map/model/MapStatuses.hpp"
@@ -93,22 +97,28 @@ std::optional<std::string> MapProxy::getLevelNameFromPartName(std::string_view l
     return found.first->name;
 }
 
+namespace {
+// Adds in 64 bits and clamps to the int range: scores come back from the save file, and
+// a damaged or doctored one must not overflow the sum.
+template <class Range, class Value>
+int clampedSum(const Range& items, Value value) {
+    std::int64_t total = 0;
+    for (const auto& item : items) total += value(item);
+    return int(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 int MapProxy::getTotalLevelGoal(const LevelDataVO& level) const {
-    int total = 0;
-    for (const auto& part : level.parts) total += part.goal;
-    return total;
+    return clampedSum(level.parts, [](const LevelPartDataVO& part) { return part.goal; });
 }
 
 int MapProxy::getLevelTotalScore(const UserLevelDataVO& userLevel) const {
-    int total = 0;
-    for (const auto& part : userLevel.parts) total += part->score;
-    return total;
+    return clampedSum(userLevel.parts, [](const auto& part) { return part->score; });
 }
 
 int MapProxy::getStoryTotalScore() const {
-    int total = 0;
-    for (const auto& level : data_.visitedMapData.userMapLevelData) total += getLevelTotalScore(*level);
-    return total;
+    return clampedSum(data_.visitedMapData.userMapLevelData,
+                      [this](const auto& level) { return getLevelTotalScore(*level); });
 }
 
 void MapProxy::addUserLevelPart(std::shared_ptr<UserLevelPartDataVO> visitedPartData) {
