@@ -2,6 +2,7 @@
 
 #include "game/screen/endgame/EndGameStoryScreen.hpp"
 #include "game/screen/mainmenu/MainMenuScreen.hpp"
+#include "game/screen/map/MapScreen.hpp"
 
 namespace {
 
@@ -15,6 +16,7 @@ StateEngineClasses::ScreenClass screenClass() {
 StateEngineClasses GameScreenClasses::standard() {
     StateEngineClasses classes;
     classes.mainMenu = screenClass<MainMenuScreen>();
+    classes.map = screenClass<MapScreen>();
     classes.endGame = screenClass<EndGameStoryScreen>();
     return classes;
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,12 +42,15 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Starts the game, lets it run for two seconds, dumps the display tree and quits.
-    GameRun start() {
-        std::ofstream(dir / "script.txt") << "120 dump dump.txt\n121 quit\n";
+    GameRun start(const std::string& flags = "") { return play("120 dump dump.txt\n121 quit\n", flags); }
+
+    // Runs the game on a script whose dumps go to dump.txt (the last one written stays).
+    GameRun play(const std::string& script, const std::string& flags = "") {
+        std::ofstream(dir / "script.txt") << script;
         fs::remove(dir / "dump.txt");
         const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
                                     "/quenbrook' --headless --seed 7 --storage '" + storage.string() +
-                                    "' --script script.txt --log log.txt >out.txt 2>err.txt";
+                                    "' --script script.txt --log log.txt " + flags + " >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "log.txt"), slurp(dir / "dump.txt")};
     }
@@ -67,6 +71,18 @@ protected:
         }
         sqlite3_close(db);
         return result;
+    }
+
+    // The centre of the first object of the dump with that class and name, in screen pixels.
+    static bool centreOf(const std::string& dump, const std::string& cls, const std::string& name, int& x, int& y) {
+        const std::string key = cls + " name=\"" + name + "\" ";
+        const auto at = dump.find(key);
+        if (at == std::string::npos) return false;
+        double bx, by, bw, bh;
+        if (std::sscanf(dump.c_str() + at + key.size(), "x=%lf y=%lf w=%lf h=%lf", &bx, &by, &bw, &bh) != 4) return false;
+        x = int(bx + bw / 2);
+        y = int(by + bh / 2);
+        return true;
     }
 
     static void expectStartedAndShowingTheMenu(const GameRun& run) {
@@ -94,6 +110,25 @@ TEST_F(Game, AFirstRunCreatesTheSaveAndASecondRunRestoresIt) {
     EXPECT_EQ(sql("SELECT potionbee FROM usermapdata WHERE id = 1"), "3");
 }
 
+TEST_F(Game, TheStoryButtonOpensTheMapAndBackReturnsToTheMenu) {
+    const GameRun menu = start();
+    expectStartedAndShowingTheMenu(menu);
+    int x = 0, y = 0;
+    ASSERT_TRUE(centreOf(menu.dump, "Button", "story", x, y)) << menu.dump;
+    const std::string tap = "120 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    const GameRun map = play(tap + "240 dump dump.txt\n241 quit\n");
+    EXPECT_EQ(map.status, 0);
+    EXPECT_NE(map.dump.find("  ApplicationRoot"), std::string::npos);
+    EXPECT_NE(map.dump.find("    MapScreen"), std::string::npos) << map.dump;
+    EXPECT_EQ(map.dump.find("MainMenuScreen"), std::string::npos);
+    EXPECT_EQ(map.dump.find("LoadingPanelVC"), std::string::npos);
+
+    const GameRun back = play(tap + "240 key back\n360 dump dump.txt\n361 quit\n");
+    EXPECT_EQ(back.status, 0);
+    EXPECT_NE(back.dump.find("    MainMenuScreen"), std::string::npos) << back.dump;
+    EXPECT_EQ(back.dump.find("MapScreen"), std::string::npos);
+}
+
 TEST_F(Game, ADamagedProgressIsRepairedInMemoryAndTheFileIsKept) {
     start();
     sql("UPDATE usermapdata SET mapdata = x'0a0b0c' WHERE id = 1");
@@ -112,3 +147,25 @@ TEST_F(Game, ASaveThatIsNoDatabaseIsLeftAloneAndPlayGoesOn) {
 }
 
 }  // namespace
+
+TEST_F(Game, WithoutItsInterfaceAtlasTheGameSaysSoAndFails) {
+    fs::create_directories(dir / "noassets");
+    std::ofstream(dir / "script.txt") << "400 quit\n";
+    const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
+                                "/quenbrook' --headless --assets noassets --storage '" + storage.string() +
+                                "' --script script.txt --log log.txt >out.txt 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const std::string log = slurp(dir / "log.txt");
+    EXPECT_NE(log.find("The game could not load its interface (uinxf1010b/uitools.atfsoli)."), std::string::npos) << log;
+    EXPECT_EQ(log.find("application ready"), std::string::npos);
+}
+
+TEST_F(Game, OnTheMainMenuFocusComesAndGoesAndBackLeavesTheGame) {
+    const GameRun run = play("60 deactivate\n90 activate\n120 dump dump.txt\n130 key back\n200 dump late.txt\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.dump.find("    MainMenuScreen"), std::string::npos) << run.dump;
+    EXPECT_FALSE(fs::exists(dir / "late.txt"));  // the game had left at the BACK
+    EXPECT_NE(run.log.find("BACK not handled: leaving the game"), std::string::npos);
+}

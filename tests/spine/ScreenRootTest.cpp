@@ -100,6 +100,18 @@ TEST_F(ScreenRoot, AMenuScreenSupersededBeforeItIsReadyIsDisposed) {
     EXPECT_EQ(root->currentScreen(), second);
 }
 
+TEST_F(ScreenRoot, AMenuScreenThatWasReadyBeforeItWasShownIsSwappedInAtOnce) {
+    auto shown = std::make_shared<Menu>();
+    root->openScreen("mainmenu", shown);
+    auto early = std::make_shared<Menu>();
+    early->ready();  // its group was loaded already: it announced inside its construction
+    root->addScreen("map", early);
+    root->navigateScreen("map");
+    EXPECT_EQ(root->currentScreen(), early);
+    EXPECT_EQ(root->pendingScreen(), nullptr);
+    EXPECT_TRUE(shown->isDisposed());
+}
+
 TEST_F(ScreenRoot, RestartReplacesAPlayScreenAndKeepsTheRegistry) {
     auto menu = std::make_shared<Menu>();
     root->addScreen("mainmenu", menu);

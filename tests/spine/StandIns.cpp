@@ -23,7 +23,8 @@ TestMenuScreen::TestMenuScreen(std::string name_, std::string picture) : name(st
     sendState(ApplicationStates::SHOW_LOADER);
     auto group = std::make_shared<TKAssetsGroup>(name, "screen");
     group->textures.emplace_back(std::move(picture));
-    KLG::assetMan()->loadGroup(group, [this](const std::vector<std::any>&) {
+    KLG::assetMan()->loadGroup(group, [this, alive = std::weak_ptr<bool>(alive_)](const std::vector<std::any>&) {
+        if (alive.expired()) return;
         sendState(ApplicationStates::HIDE_LOADER);
         built = true;
         journal().events.push_back("built " + name);

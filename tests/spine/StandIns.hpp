@@ -32,6 +32,9 @@ public:
 
     const std::string name;
     bool built = false;
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // a screen gone builds nothing
 };
 
 // A story part: its record names the part; pause and resume are journalled.
@@ -55,11 +58,13 @@ public:
     void setMode(const std::string& value) override;
     std::shared_ptr<UserLevelPartDataVO> getUserPartData() const override { return userPartData; }
     int getScore() const override { return score; }
+    bool tutorialShown() const override { return tutorial; }
 
     std::shared_ptr<TestPart> level;
     std::string mode = PlayMenuState::PLAY;
     std::shared_ptr<UserLevelPartDataVO> userPartData;
     int score = 0;
+    bool tutorial = false;
 };
 
 class TestClassicScreen : public display::Sprite, public IClassicGameScreen {

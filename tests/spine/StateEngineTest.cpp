@@ -43,6 +43,20 @@ TEST_F(StateEngineFlow, MainMenuIsBuiltBehindTheLoadingPanelAndSwappedInWhenRead
     EXPECT_TRUE(rig->log.has("::[ApplicationRoot]- there wasn't already "));
 }
 
+TEST_F(StateEngineFlow, AMenuScreenLeftBeforeItIsReadyGoesAndOnlyTheNextIsShown) {
+    rig->showMenu("pnmnmn");
+    rig->engine().setState("pnmap");
+    rig->engine().setState("pnmnmn");  // BACK before the map has loaded
+    ASSERT_TRUE(rig->until([&] { return rig->root().pendingScreen() == nullptr; }));
+    for (int i = 0; i < 10; ++i) rig->frame();
+    EXPECT_EQ(journal().count("dispose map"), 1);
+    EXPECT_EQ(journal().count("built map"), 0);
+    ASSERT_NE(rig->menuScreen(), nullptr);
+    EXPECT_EQ(rig->menuScreen()->name, MAIN_MENU);
+    EXPECT_EQ(rig->root().numChildren(), 1);  // nothing left behind under it
+    EXPECT_FALSE(loaderShown());
+}
+
 TEST_F(StateEngineFlow, APartLoadsItsChapterBehindThePanelThenReplacesTheMapAtOnce) {
     rig->showMenu("pnmap");
     ASSERT_NE(rig->menuScreen(), nullptr);
@@ -100,6 +114,13 @@ TEST_F(StateEngineFlow, PauseIsRefusedUnlessTheHudPlays) {
     rig->engine().setState("pause");  // "resm" allows a pause again
     EXPECT_EQ(journal().events.back(), "mode G00 pause");
 
+    rig->engine().setState("resm");
+    screen->interfaceLayer->tutorial = true;  // the tutorial holds the part paused
+    journal().clear();
+    rig->engine().setState("pause");
+    EXPECT_TRUE(journal().events.empty());
+    screen->interfaceLayer->tutorial = false;
+
     for (const char* mode : {"prtcmpltd", "prtfaild", "hide"}) {
         screen->interfaceLayer->mode = mode;
         journal().clear();
@@ -146,6 +167,16 @@ TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
     rig = std::make_unique<SpineRig>(storage.path);
     ASSERT_NE(record(0, 1), nullptr);
     EXPECT_EQ(record(0, 0)->status, "completed");
+}
+
+TEST_F(StateEngineFlow, CompletingAPartWithoutAProgressRecordRecordsNothingAndGoesOn) {
+    rig->playPart(0, 0);
+    rig->storyScreen()->interfaceLayer->userPartData = nullptr;  // a repaired save lacked it
+    rig->engine().setState("prtcmpltd");
+    EXPECT_TRUE(rig->log.has("::[StateEngine]- no progress record for the completed part"));
+    EXPECT_EQ(rig->storyScreen()->interfaceLayer->mode, "prtcmpltd");
+    EXPECT_EQ(record(0, 0)->status, "");
+    EXPECT_NE(record(0, 1), nullptr);
 }
 
 TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
@@ -279,6 +310,27 @@ TEST_F(StateEngineFlow, AChapterThatFailsToLoadReturnsToTheMainMenu) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(StateEngineFlow, AMenuScreenThatFailsToLoadLeavesTheScreenShown) {
+    StateEngineClasses classes = testClasses();
+    classes.map.make = [] { return std::make_shared<TestMenuScreen>(MAP, "mbgffa01/nosuchmap.jpg"); };
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path, classes);
+    rig->showMenu("pnmnmn");
+    rig->engine().setState("pnmap");
+    for (int i = 0; i < 10; ++i) rig->frame();
+    ASSERT_NE(rig->menuScreen(), nullptr);
+    EXPECT_EQ(rig->menuScreen()->name, MAIN_MENU);
+    EXPECT_EQ(journal().count("dispose " + MAIN_MENU), 0);
+    EXPECT_EQ(journal().count("dispose " + MAP), 1);
+    EXPECT_EQ(rig->root().pendingScreen(), nullptr);
+    EXPECT_EQ(rig->root().currentScreenName(), MAIN_MENU);
+    EXPECT_TRUE(rig->root().hasScreen(MAIN_MENU));
+    EXPECT_FALSE(loaderShown());
+    bool named = false;
+    for (const auto& line : rig->log.lines) named |= line.find("nosuchmap.jpg") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 TEST_F(StateEngineFlow, LeavingPlayForTheMenuStopsThePartAndReleasesTheChapter) {
     rig->playPart(0, 0);
     TestClassicScreen* screen = rig->storyScreen();
@@ -315,6 +367,10 @@ TEST_F(StateEngineFlow, ArcadeOpensPausesThroughItsHudAndRestartsOnTheSameBackgr
     rig->engine().setState("pyarcade");
     rig->until([&] { return !loaderShown(); });
     EXPECT_NE(rig->engine().arcadeBackgroundName, background);  // drawn anew
+
+    rig->log.fresh();
+    rig->engine().setState("savegame");  // the arcade HUD's save of a new best score
+    EXPECT_TRUE(rig->log.has("::[AccountProxy]- game saved"));
 }
 
 TEST_F(StateEngineFlow, SoundGroupsRegisterByKindAndTheChaptersGoWithIt) {

@@ -519,7 +519,7 @@ std::vector<SingleFile> Catalogue::singles() {
                           Rgba::hex(0x3a6a5a), Rgba::hex(0xb08a4a), Rgba::hex(0x5a7a6a)};
     for (int i = 0; i < 6; ++i)
         out.push_back({std::string("mbgffa01/lnd_level") + islands[i].first + ".atfsoli",
-                       {"island", islands[i].second, 470, [g = grass[i], i](const Canvas& c) { scenes.island(c, g, 40 + i); }},
+                       {"island", islands[i].second, 500, [g = grass[i], i](const Canvas& c) { scenes.island(c, g, 40 + i); }},
                        false});
     out.push_back({"mbgffa01/kilit.atfsoli", {"lock", 90, 104, [](const Canvas& c) { props.padlock(c); }}, false});
     out.push_back({"ttfxbs1/shottuto.atfsoli", {"tuto", 1000, 620, [](const Canvas& c) { tutorial(c, false); }}, false});

@@ -13,7 +13,18 @@ class BaseApplicationScreen : public display::Sprite, public IBaseApplicationScr
 public:
     inline static const std::string ONLOADED = "onloaded";
 
+    BaseApplicationScreen() {
+        addEventListener(ONLOADED, [this](display::Event&) { announced_ = true; });
+    }
+
     std::string_view className() const override { return "BaseApplicationScreen"; }
 
+    // The screen has announced that it is ready. One whose group was loaded already
+    // announces inside its own construction, before the root can listen.
+    bool announced() const { return announced_; }
+
     std::shared_ptr<ScreenBaseLayer> baseLayer;
+
+private:
+    bool announced_ = false;
 };

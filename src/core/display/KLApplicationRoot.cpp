@@ -49,6 +49,7 @@ void KLApplicationRoot::navigateScreen(const std::string& screenName, bool resta
     } else if (isGameScreen(*screen)) {
         dropPendingScreen();
         replaceCurrent(std::move(screen));
+        shownScreenName_ = screenName;
     } else if (screen != newScreen) {
         // A menu screen superseded before it was ready would stay under the next one for
         // the rest of the run, listening and holding its group: it goes now.
@@ -57,6 +58,8 @@ void KLApplicationRoot::navigateScreen(const std::string& screenName, bool resta
         newScreen = screen;
         newScreenListener_ = screen->addEventListener(BaseApplicationScreen::ONLOADED,
                                                       [this](display::Event& event) { onAdded(event); });
+        auto* menu = dynamic_cast<BaseApplicationScreen*>(screen.get());
+        if (menu && menu->announced()) swapInPendingScreen();
     }
     listScreens();
 }
@@ -71,14 +74,18 @@ void KLApplicationRoot::openScreen(const std::string& screenName, ScreenEntry sc
     if (!made) throw std::logic_error(screenName + " is not a display object of the display framework");
     _currentScreen = made;
     _currentScreenName = screenName;
+    shownScreenName_ = screenName;
     addChild(std::move(made));
 }
 
 void KLApplicationRoot::onAdded(display::Event& event) {
-    display::DisplayObject* sender = event.currentTargetObject();
-    if (!sender) return;
-    sender->removeEventListeners(BaseApplicationScreen::ONLOADED);
-    if (!newScreen || sender != newScreen.get()) return;
+    // Only the awaited screen is listened to: a superseded one was let go with its listener.
+    if (!newScreen || event.currentTargetObject() != newScreen.get()) return;
+    swapInPendingScreen();
+}
+
+void KLApplicationRoot::swapInPendingScreen() {
+    newScreen->removeEventListener(BaseApplicationScreen::ONLOADED, newScreenListener_);
     console("screen opened" + textForm(_currentScreen.get()), *this);
     sendState(ApplicationStates::REMOVE_CURRENT_GAMEASSETS);
     sendState(ApplicationStates::REMOVE_CURRENT_SOUNDS);
@@ -87,6 +94,15 @@ void KLApplicationRoot::onAdded(display::Event& event) {
     newScreenListener_ = 0;
     if (_currentScreen && _currentScreen != ready) _currentScreen->removeFromParent(true);
     _currentScreen = std::move(ready);
+    shownScreenName_ = _currentScreenName;
+}
+
+void KLApplicationRoot::cancelPendingScreen() {
+    if (!newScreen) return;
+    removeScreen(_currentScreenName);
+    dropPendingScreen();
+    _currentScreenName = shownScreenName_;
+    if (_currentScreen && !hasScreen(_currentScreenName)) addScreen(_currentScreenName, _currentScreen);
 }
 
 void KLApplicationRoot::replaceCurrent(std::shared_ptr<display::DisplayObject> screen) {

@@ -43,6 +43,9 @@ public:
     // Throws std::logic_error when the entry gives no display object. Without restart,
     // the name of the screen left is unregistered.
     void navigateScreen(const std::string& screenName, bool restart = false);
+    // Gives up the menu screen awaited (its group could not be loaded): it goes, and the
+    // screen shown stays, registered under its name again.
+    void cancelPendingScreen();
     // Shows a screen at once, outside the registry.
     void openScreen(const std::string& screenName, ScreenEntry screen, bool disposeOld = true);
 
@@ -59,12 +62,14 @@ protected:
 
 private:
     void onAdded(display::Event& event);
+    void swapInPendingScreen();
     void replaceCurrent(std::shared_ptr<display::DisplayObject> screen);
     void dropPendingScreen();
     void listScreens() const;
 
     std::shared_ptr<display::DisplayObject> _currentScreen;
     std::string _currentScreenName;
+    std::string shownScreenName_;  // the registry name of _currentScreen
     std::shared_ptr<display::DisplayObject> newScreen;
     display::ListenerId newScreenListener_ = 0;
     std::map<std::string, ScreenEntry, std::less<>> screens;

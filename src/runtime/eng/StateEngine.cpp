@@ -5,6 +5,7 @@
 #include "KLG.hpp"
 #include "application/ApplicationRoot.hpp"
 #include "console.hpp"
+#include "core/display/IBaseApplicationScreen.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
 #include "data/map/model/MapStatuses.hpp"
@@ -273,6 +274,7 @@ void StateEngine::gamePause() {
         auto menu = story->getInterfaceLayer();
         const std::string& mode = menu->getMode();
         if (mode != PlayMenuState::PLAY && mode != PlayMenuState::RESUME) return;
+        if (menu->tutorialShown()) return;
         story->getLevelLayer()->pause();
         menu->setMode(PlayMenuState::PAUSE);
     } else if (IArcadeGameScreen* arcade = arcadeScreen()) {
@@ -404,6 +406,13 @@ void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
     if (playLoad) {
         loadingGroup_.clear();
         newTicket();
+    }
+    // A menu screen that cannot load is given up; a menu screen still shown under it stays
+    // (making the main menu anew there would find its group still loaded by the one shown).
+    if (!playLoad && root().pendingScreen() &&
+        dynamic_cast<const IBaseApplicationScreen*>(root().currentScreen().get())) {
+        root().cancelPendingScreen();
+        return;
     }
     // The main menu failing has nowhere further back to go.
     if (!playLoad && root().currentScreenName() == classes_.mainMenu.NAME) return;

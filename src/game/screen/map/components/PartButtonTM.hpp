@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/Button.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/display/TextureAtlas.hpp"
+
+// One part of a chapter on its island: a lily pad with the part's number above a plate
+// with its best score, or a lock icon while the part is not open. It keeps its size
+// while pressed.
+class PartButtonTM : public display::Button {
+public:
+    explicit PartButtonTM(const display::TextureAtlas& uiTools);
+
+    std::string_view className() const override { return "PartButtonTM"; }
+
+    void score(int value);
+    // Locked: lock icon shown, disabled, faded to 0.4. Unlocked: icon hidden, enabled, opaque.
+    void lock(bool value);
+
+    std::shared_ptr<display::TextField> caption;
+
+    const std::shared_ptr<display::TextField>& scoreLabel() const { return scoreLabel_; }
+    const std::shared_ptr<display::Image>& lockIcon() const { return lockIcon_; }
+
+private:
+    std::shared_ptr<display::Image> buttonPicture_;
+    std::shared_ptr<display::Image> lockIcon_;
+    std::shared_ptr<display::TextField> scoreLabel_;
+};
