@@ -17,6 +17,17 @@ using namespace assetnames;
 
 namespace {
 
+std::string kindName(Kind kind);
+
+}  // namespace
+
+namespace assetnames {
+// Failures print the kind of a request by its name.
+void PrintTo(Kind kind, std::ostream* out) { *out << kindName(kind); }
+}  // namespace assetnames
+
+namespace {
+
 // The atlas and asset manager calls that name a picture or a file.
 const std::vector<LookUp> kAtlasCalls = {
     {"getTexture", 0, false}, {"getTextures", 0, true}, {"getNames", 0, true}, {"getTextureAtlas", 0, false}};
@@ -92,6 +103,7 @@ void build(Atlas& atlas, const Level& level) {
     addAtlas("fake/helper");
     manager.getTexture(FakeGroup::BG);
     manager.getTexture("fake/lnd_" + level.name + ".atfsoli");
+    textures.emplace_back("fake/backs/level" + level.suffix() + "bg.jpg");
     atlas.getTexture("Exact");
     atlas.getTexture(kPictures[i]);
     atlas->getTextures("clip");
@@ -116,7 +128,8 @@ TEST(AssetNameScanner, FindsEachWayTheCodeNamesAnAssetAndNothingInComments) {
         {Kind::Path, "fake/playcore.atfsoli"},
         {Kind::Path, "fake/playcore.xml"},
         {Kind::Stem, "fake/helper"},             // a stem handed to code that adds the extensions
-        {Kind::PathPattern, "fake/lnd_*.atfsoli"},
+        {Kind::PathPattern, "fake/lnd_*.atfsoli"},  // a name computed at run time
+        {Kind::PathPattern, "fake/backs/level*bg.jpg"},
         {Kind::Picture, "Exact"},
         {Kind::Picture, "TableA"},               // every entry of a table
         {Kind::Picture, "TableB"},

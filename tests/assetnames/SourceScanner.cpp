@@ -346,6 +346,7 @@ struct SourceScanner::Analysis {
         static const std::set<std::string> starts = {"(", ",", "=", "{", "}", ";", ":", "?", "<<", "[", "return", "+="};
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (i > 0 && !starts.count(t[i - 1].text)) continue;
+            if (t[i].type == Token::Punct && t[i].text != "(") continue;  // an empty group, not an operand
             touched.clear();
             const Chain c = chain(f, i, 0);
             if (c.operands < 2 || touched.empty()) continue;
