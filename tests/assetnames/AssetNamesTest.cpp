@@ -97,6 +97,7 @@ public:
 };
 const char* kUrl = "http://example.org/a//b"; const char* kAfter = "fake/after.png";
 const char* kPictures[] = {"TableA", "TableB"};
+const std::string kBraced{"Braced"};
 void build(Atlas& atlas, const Level& level) {
     for (const char* stem : {"fake/chars/frog", "fake/playcore"})
         atlases.emplace_back(std::string(stem) + ".atfsoli", std::string(stem) + ".xml");
@@ -106,6 +107,7 @@ void build(Atlas& atlas, const Level& level) {
     textures.emplace_back("fake/backs/level" + level.suffix() + "bg.jpg");
     atlas.getTexture("Exact");
     atlas.getTexture(kPictures[i]);
+    atlas.getTexture(kBraced);
     atlas->getTextures("clip");
     namedButton(atlas, "ViaHelper", "story");
     atlas.getTexture(level.picture());
@@ -133,6 +135,7 @@ TEST(AssetNameScanner, FindsEachWayTheCodeNamesAnAssetAndNothingInComments) {
         {Kind::Picture, "Exact"},
         {Kind::Picture, "TableA"},               // every entry of a table
         {Kind::Picture, "TableB"},
+        {Kind::Picture, "Braced"},
         {Kind::PicturePrefix, "clip"},
         {Kind::Picture, "ViaHelper"},
         {Kind::Path, "sounds/fx/one.mp3"},

@@ -187,7 +187,7 @@ void SourceScanner::collectConstants(std::size_t f) {
         if (punct(i, "{")) {
             // name{...} declares a value when the braces hold no statement.
             const std::size_t close = closing(t, i);
-            const bool statements = std::any_of(t.begin() + i, t.begin() + close, [](const Token& k) { return k.text == ";"; });
+            const bool statements = std::any_of(t.begin() + i, t.begin() + close, [](const Token& k) { return k.type == Token::Punct && k.text == ";"; });
             if (!statements && i >= 2 && t[i - 1].type == Token::Ident &&
                 (t[i - 2].type == Token::Ident || punct(i - 2, ">") || punct(i - 2, "*") || punct(i - 2, "&")))
                 constants_.push_back({lastPart(t[i - 1].text), owner, f, i});
