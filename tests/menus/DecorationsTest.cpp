@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "game/screen/mainmenu/AnimatedDragonFly.hpp"
+#include "game/library/charecters/AnimatedDragonFly.hpp"
 #include "game/screen/mainmenu/CloudAnima.hpp"
 #include "game/screen/mainmenu/MMAssetGroup.hpp"
 #include "platform/display/Texture.hpp"

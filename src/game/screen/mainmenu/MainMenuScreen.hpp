@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/display/BaseApplicationScreen.hpp"
-#include "game/screen/mainmenu/AnimatedDragonFly.hpp"
+#include "game/library/charecters/AnimatedDragonFly.hpp"
 #include "game/screen/mainmenu/CloudAnima.hpp"
 #include "game/screen/mainmenu/CreditPopup.hpp"
 #include "game/screen/mainmenu/MMAssetGroup.hpp"

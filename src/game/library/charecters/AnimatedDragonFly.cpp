@@ -1,4 +1,4 @@
-#include "game/screen/mainmenu/AnimatedDragonFly.hpp"
+#include "game/library/charecters/AnimatedDragonFly.hpp"
 
 #include <cmath>
 
