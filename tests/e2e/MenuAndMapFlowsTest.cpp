@@ -203,6 +203,21 @@ TEST_F(Game, OnEveryScreenSizeTheButtonsAreOnScreenAndTheStoryButtonOpensTheMap)
     }
 }
 
+TEST_F(Game, OnAWideScreenASwipeBegunOnTheNextIslandsEdgeTurnsOnePage) {
+    // At 2340 x 1080 the whole safe area is shown and the edge of island B peeks in at the
+    // right beside island A; a swipe from there brings B, not the island after it.
+    const std::string flags = "--size 2340x1080";
+    ASSERT_TRUE(tapOn(120, look(120, flags).find("Button", "story")));
+    const Dump map = look(240, flags);
+    const Shown* b = island(map, kIslands[1]);
+    ASSERT_TRUE(b);
+    ASSERT_LT(b->x + 20, 2340) << "island B does not show at the right edge";
+    input += "240 drag " + std::to_string(int(b->x) + 20) + " 600 " + std::to_string(int(b->x) - 580) + " 600 10\n";
+    const Dump turned = look(320, flags);
+    EXPECT_EQ(island(turned, kIslands[1])->x, island(map, kIslands[0])->x) << "the strip did not stop at island B";
+    EXPECT_EQ(turned.inside(turned.find("PropertiesPanel")).find("TextField")->text, "on the road");
+}
+
 TEST_F(Game, ARestoredSaveShowsTheMapAsItWasLeft) {
     ASSERT_TRUE(tapOn(120, look(120).find("Button", "story")));
     EXPECT_TRUE(logged(last.log, "first game user data has been created"));
