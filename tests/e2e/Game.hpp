@@ -93,7 +93,8 @@ public:
     }
     bool has(const std::string& cls) const { return find(cls) != nullptr; }
 
-    // What lies below `outer` (one of this dump's objects) in the tree.
+    // What lies below `outer` (one of this dump's objects) in the tree: a dump of its own,
+    // whose objects live as long as it does.
     Dump inside(const Shown* outer) const {
         Dump part;
         if (outer == nullptr) return part;
@@ -228,7 +229,8 @@ protected:
 
     // The centre of the first object of the dump with that class and name, in screen pixels.
     static bool centreOf(const std::string& dump, const std::string& cls, const std::string& name, int& x, int& y) {
-        const Shown* s = Dump(dump).find(cls, name);
+        const Dump tree(dump);
+        const Shown* s = tree.find(cls, name);
         if (s == nullptr) return false;
         x = s->centreX();
         y = s->centreY();

@@ -73,7 +73,8 @@ TEST_F(Game, OnTheMainMenuTheSettingsBarTogglesTheMutesAndTheCreditsOpenAndClose
     const Dump credits = look(300);
     ASSERT_TRUE(credits.has("CreditPopup")) << last.dump;
     EXPECT_TRUE(logged(last.log, "Api State Pushed : admobH\u0131deBanner"));
-    const Shown* back = credits.inside(credits.find("CreditPopup")).textured("#quitButton");
+    const Dump popup = credits.inside(credits.find("CreditPopup"));
+    const Shown* back = popup.textured("#quitButton");
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->onScreen(1136, 768));
     const std::string beforeClose = input;
@@ -123,7 +124,9 @@ TEST_F(Game, OnTheMapTheStripSlidesBetweenIslandsAndQuitReturnsToTheMenu) {
     const Shown* panel = map.find("PropertiesPanel");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->visible);
-    EXPECT_TRUE(map.inside(panel).find("TextField") && map.inside(panel).find("TextField")->text == "tadpole");
+    const Dump title = map.inside(panel);
+    ASSERT_TRUE(title.find("TextField"));
+    EXPECT_EQ(title.find("TextField")->text, "tadpole");
     // Islands B to F are locked: a lock picture and no part buttons.
     for (int i = 1; i < 6; ++i) {
         const Dump land = map.inside(island(map, kIslands[i]));
@@ -194,7 +197,8 @@ TEST_F(Game, OnEveryScreenSizeTheButtonsAreOnScreenAndTheStoryButtonOpensTheMap)
         const Shown* quit = map.find("Button", "quit");
         ASSERT_TRUE(quit);
         EXPECT_TRUE(quit->onScreen(size.width, size.height));
-        const auto parts = map.inside(island(map, kIslands[0])).all("PartButtonTM");
+        const Dump onA = map.inside(island(map, kIslands[0]));
+        const auto parts = onA.all("PartButtonTM");
         EXPECT_EQ(parts.size(), 7u);
         for (const Shown* part : parts)
             EXPECT_TRUE(part->onScreen(size.width, size.height)) << "part button at " << part->x << "," << part->y;
