@@ -46,8 +46,12 @@ TEST_F(Game, OnTheMainMenuTheSettingsBarTogglesTheMutesAndTheCreditsOpenAndClose
     ASSERT_TRUE(bar && music);
     EXPECT_LE(music->x + music->w, bar->x);
 
+    // The settings button opens the bar; the social button asks the host for the game's
+    // page (a headless run only logs it).
     ASSERT_TRUE(tapOn(120, menu.find("Button", "settings")));
+    ASSERT_TRUE(tapOn(130, menu.find("Button", "facebook")));
     const Dump open = look(170);
+    EXPECT_TRUE(logged(last.log, "open URL (not opened in a headless run): ")) << last.log;
     for (const char* name : {"music", "fx"}) {
         const Shown* button = open.find("CheckButtonVC", name);
         ASSERT_TRUE(button) << name;
