@@ -133,9 +133,10 @@ void MapScreen::onStripTouch(display::Event& event) {
 
 void MapScreen::onStripReleased(double position, const display::DisplayObject* beganOn) {
     // Only a drag that began on an island's own picture (or its lock) turns the page; one
-    // that began on a part button always slides back.
+    // that began on a part button always slides back. The page turns from the island shown:
+    // on a wide screen a neighbour's edge shows too, and a swipe from it must not skip one.
     const auto* land = beganOn ? dynamic_cast<const MapLevelIslandTM*>(beganOn->parent()) : nullptr;
-    const int index = land ? landHolder->getChildIndex(land) : -1;
+    const int index = land ? currentLandAt : -1;
     if (index >= 0) {
         if (position < lastX - kSwipeDistance && index + 1 < landHolder->numChildren()) return slideTo(index + 1);
         if (position > lastX + kSwipeDistance && index >= 1) return slideTo(index - 1);
