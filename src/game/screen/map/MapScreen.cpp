@@ -1,5 +1,7 @@
 #include "game/screen/map/MapScreen.hpp"
 
+#include "runtime/gen/playgame/GameGenerators.hpp"
+
 #include <cmath>
 
 #include "KLG.hpp"
@@ -16,6 +18,7 @@
 #include "platform/display/TouchEvent.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
+#include "runtime/gen/playgame/GameGenerators.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "runtime/man/api/ApiManager.hpp"
 #include "sendState.hpp"
@@ -193,6 +196,9 @@ void MapScreen::selectPart(int partIndex) {
 
 void MapScreen::choosePart(int levelNumber, int partNumber) {
     navigate(GameStates::OPEN_GAME, OpenGameParamVO{levelNumber, partNumber});
+    // A part whose chapter the tables do not hold yet opens nothing (the state engine says
+    // so in the log): the map stays and must keep answering taps and BACK.
+    if (!GameGenerators::getLevelPartDefination(levelNumber, partNumber)) navigated_ = false;
 }
 
 void MapScreen::quitToMainMenu() { navigate(ApplicationStates::OPEN_MAINMENU); }
