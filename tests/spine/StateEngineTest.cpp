@@ -1,6 +1,7 @@
 // The state engine driven as the screens drive it, with stand-in screens and parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "KLG.hpp"
@@ -79,7 +80,10 @@ TEST_F(StateEngineFlow, APartLoadsItsChapterBehindThePanelThenReplacesTheMapAtOn
     EXPECT_FALSE(rig->root().hasScreen(MAP));
     // The first part of a first run also brings the tutorial's picture.
     EXPECT_NE(rig->assets().getTexture("ttfxbs1/shottuto.atfsoli"), nullptr);
-    EXPECT_TRUE(rig->log.has("::[StateEngine]- open level numbar : 0 part number : 0"));
+    const auto open = std::find(rig->log.lines.begin(), rig->log.lines.end(), "::[StateEngine]- open game");
+    ASSERT_NE(open, rig->log.lines.end());
+    ASSERT_NE(open + 1, rig->log.lines.end());
+    EXPECT_EQ(*(open + 1), "::[StateEngine]- open level numbar : 0 part number : 0");
 }
 
 TEST_F(StateEngineFlow, TheTutorialPictureComesOnlyWhileTheFirstTutorialIsDue) {
