@@ -321,6 +321,61 @@ TEST_F(StateEngineFlow, AChapterThatFailsToLoadReturnsToTheMainMenu) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(StateEngineFlow, AnArcadeThatFailsToLoadLeavesTheMainMenuShown) {
+    StateEngineClasses classes = testClasses();
+    classes.arcadeGroups = [] {
+        StateEngineClasses::ArcadeGroups groups;
+        groups.backgroundName = "gmbgf10/backs/nosucharcade.jpg";
+        groups.assets = std::make_shared<TKAssetsGroup>("aradelevel", "gamescreen");
+        groups.assets->textures.emplace_back(groups.backgroundName);
+        return groups;
+    };
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path, classes);
+    rig->showMenu("pnmnmn");
+    TestMenuScreen* menu = rig->menuScreen();
+    rig->engine().setState("pyarcade");
+    for (int i = 0; i < 10; ++i) rig->frame();
+    EXPECT_EQ(rig->menuScreen(), menu);
+    EXPECT_TRUE(rig->root().hasScreen(MAIN_MENU));  // still the registered screen shown
+    EXPECT_EQ(journal().count("dispose " + MAIN_MENU), 0);
+    EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+    EXPECT_FALSE(loaderShown());
+    bool named = false;
+    for (const auto& line : rig->log.lines) named |= line.find("nosucharcade.jpg") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(StateEngineFlow, AChapterLoadThatFailsAfterLeavingLeavesTheNextLoadAlone) {
+    StateEngineClasses classes = testClasses();
+    classes.arcadeGroups = [] {  // three pictures: three frames
+        StateEngineClasses::ArcadeGroups groups;
+        groups.backgroundName = chapterPicture(1);
+        groups.assets = std::make_shared<TKAssetsGroup>("aradelevel", "gamescreen");
+        for (int level = 0; level < 3; ++level) groups.assets->textures.emplace_back(chapterPicture(level));
+        return groups;
+    };
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path, classes);
+    registerChapters({}, {0});
+    rig->showMenu("pnmnmn");
+    rig->engine().setState("pnmap");
+    rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAP; });
+    rig->engine().setState("pngame", OpenGameParamVO{0, 0});
+    rig->engine().setState("pnmnmn");
+    rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAIN_MENU; });
+    rig->engine().setState("pyarcade");
+    rig->log.fresh();
+    bool failed = false;  // chapter A's broken picture fails while the arcade loads
+    ASSERT_TRUE(rig->until([&] {
+        for (const auto& line : rig->log.fresh()) failed |= line.find("nosuchpicture.jpg") != std::string::npos;
+        return failed;
+    }, 5));
+    EXPECT_TRUE(loaderShown()) << "the arcade is still loading behind it";
+    ASSERT_TRUE(rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; }));
+    EXPECT_FALSE(loaderShown());
+}
+
 TEST_F(StateEngineFlow, AMenuScreenThatFailsToLoadLeavesTheScreenShown) {
     StateEngineClasses classes = testClasses();
     classes.map.make = [] { return std::make_shared<TestMenuScreen>(MAP, "mbgffa01/nosuchmap.jpg"); };
