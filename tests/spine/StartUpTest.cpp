@@ -98,11 +98,19 @@ TEST_F(StartUp, TheSplashCoversTheScreenWhateverItsShape) {
 
 TEST_F(StartUp, DeactivationPausesSoundsAndActivationResumesThemOnAMenu) {
     PlatformRig rig(storage.path, kAssets);
-    rig.host.setActive(false);  // before the state engine exists: nothing is sent
-    rig.host.setActive(true);
     start(rig);
-    ASSERT_TRUE(SpineRig::waitFor(rig, [] { return ApplicationRoot::instance()->currentScreen() != nullptr; }));
     const std::string ambience = chapterAmbience(0);
+    KLG::soundMan()->addAmbianceSound(ambience);
+    KLG::soundMan()->playAmbience(ambience, true);
+    // Before the state engine exists the sounds pause all the same, and the pause is dropped.
+    ASSERT_EQ(GSegment::FSM, nullptr);
+    rig.host.setActive(false);
+    ASSERT_EQ(KLG::soundMan()->playingSounds().size(), 1u);
+    EXPECT_TRUE(KLG::soundMan()->playingSounds().front()->paused);
+    rig.host.setActive(true);
+    ASSERT_TRUE(SpineRig::waitFor(rig, [] { return ApplicationRoot::instance()->currentScreen() != nullptr; }));
+    EXPECT_EQ(ApplicationRoot::instance()->currentScreenName(), MAIN_MENU);
+
     KLG::soundMan()->addAmbianceSound(ambience);
     KLG::soundMan()->playAmbience(ambience, true);
     rig.frames(3);

@@ -1,10 +1,14 @@
 // The state engine driven as the screens drive it, with stand-in screens and parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "KLG.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
+#include "sendState.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tests/spine/SpineRig.hpp"
@@ -76,7 +80,10 @@ TEST_F(StateEngineFlow, APartLoadsItsChapterBehindThePanelThenReplacesTheMapAtOn
     EXPECT_FALSE(rig->root().hasScreen(MAP));
     // The first part of a first run also brings the tutorial's picture.
     EXPECT_NE(rig->assets().getTexture("ttfxbs1/shottuto.atfsoli"), nullptr);
-    EXPECT_TRUE(rig->log.has("::[StateEngine]- open level numbar : 0 part number : 0"));
+    const auto open = std::find(rig->log.lines.begin(), rig->log.lines.end(), "::[StateEngine]- open game");
+    ASSERT_NE(open, rig->log.lines.end());
+    ASSERT_NE(open + 1, rig->log.lines.end());
+    EXPECT_EQ(*(open + 1), "::[StateEngine]- open level numbar : 0 part number : 0");
 }
 
 TEST_F(StateEngineFlow, TheTutorialPictureComesOnlyWhileTheFirstTutorialIsDue) {
@@ -90,6 +97,7 @@ TEST_F(StateEngineFlow, APartOfTheLoadedChapterIsBuiltAtOnce) {
     rig->playPart(0, 0);
     rig->map().openNewPart(0, 1);
     journal().clear();
+    rig->engine().setState("shldr");
     rig->engine().setState("pngame", OpenGameParamVO{0, 1});
     ASSERT_NE(rig->storyScreen(), nullptr);
     EXPECT_EQ(rig->root().currentScreenName(), "G01");
@@ -255,15 +263,18 @@ TEST_F(StateEngineFlow, NextPartCrossesIntoTheNextChapter) {
     for (int part = 0; part < 7; ++part) rig->map().openNewPart(0, part);
     rig->map().openNewPart(1, 0);
     rig->playPart(0, 6);
+    TestClassicScreen* old = rig->storyScreen();
     rig->engine().setState("prtcmpltd");
     journal().clear();
     rig->engine().setState("hide");
     rig->engine().setState("nextgm");
     EXPECT_TRUE(loaderShown());
+    // Chapter A's pictures go now: its part, already stopped by its completion, is hidden.
+    EXPECT_FALSE(old->visible());
+    EXPECT_EQ(rig->assets().getTexture(chapterPicture(0)), nullptr);
     EXPECT_EQ(rig->engine().curLevelIndex, 0);
     ASSERT_TRUE(rig->until([&] { return rig->root().currentScreenName() == "G10"; }));
     EXPECT_EQ(rig->engine().curLevelIndex, 1);
-    EXPECT_EQ(rig->assets().getTexture(chapterPicture(0)), nullptr);
     EXPECT_NE(rig->assets().getTexture(chapterPicture(1)), nullptr);
     EXPECT_TRUE(rig->storyScreen()->levelLayer->hadChapterPicture);
     EXPECT_EQ(journal().events.front(), "mode G06 hide");
@@ -308,6 +319,61 @@ TEST_F(StateEngineFlow, AChapterThatFailsToLoadReturnsToTheMainMenu) {
     bool named = false;
     for (const auto& line : rig->log.lines) named |= line.find("nosuchpicture.jpg") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+TEST_F(StateEngineFlow, AnArcadeThatFailsToLoadLeavesTheMainMenuShown) {
+    StateEngineClasses classes = testClasses();
+    classes.arcadeGroups = [] {
+        StateEngineClasses::ArcadeGroups groups;
+        groups.backgroundName = "gmbgf10/backs/nosucharcade.jpg";
+        groups.assets = std::make_shared<TKAssetsGroup>("aradelevel", "gamescreen");
+        groups.assets->textures.emplace_back(groups.backgroundName);
+        return groups;
+    };
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path, classes);
+    rig->showMenu("pnmnmn");
+    TestMenuScreen* menu = rig->menuScreen();
+    rig->engine().setState("pyarcade");
+    for (int i = 0; i < 10; ++i) rig->frame();
+    EXPECT_EQ(rig->menuScreen(), menu);
+    EXPECT_TRUE(rig->root().hasScreen(MAIN_MENU));  // still the registered screen shown
+    EXPECT_EQ(journal().count("dispose " + MAIN_MENU), 0);
+    EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+    EXPECT_FALSE(loaderShown());
+    bool named = false;
+    for (const auto& line : rig->log.lines) named |= line.find("nosucharcade.jpg") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(StateEngineFlow, AChapterLoadThatFailsAfterLeavingLeavesTheNextLoadAlone) {
+    StateEngineClasses classes = testClasses();
+    classes.arcadeGroups = [] {  // three pictures: three frames
+        StateEngineClasses::ArcadeGroups groups;
+        groups.backgroundName = chapterPicture(1);
+        groups.assets = std::make_shared<TKAssetsGroup>("aradelevel", "gamescreen");
+        for (int level = 0; level < 3; ++level) groups.assets->textures.emplace_back(chapterPicture(level));
+        return groups;
+    };
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path, classes);
+    registerChapters({}, {0});
+    rig->showMenu("pnmnmn");
+    rig->engine().setState("pnmap");
+    rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAP; });
+    rig->engine().setState("pngame", OpenGameParamVO{0, 0});
+    rig->engine().setState("pnmnmn");
+    rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAIN_MENU; });
+    rig->engine().setState("pyarcade");
+    rig->log.fresh();
+    bool failed = false;  // chapter A's broken picture fails while the arcade loads
+    ASSERT_TRUE(rig->until([&] {
+        for (const auto& line : rig->log.fresh()) failed |= line.find("nosuchpicture.jpg") != std::string::npos;
+        return failed;
+    }, 5));
+    EXPECT_TRUE(loaderShown()) << "the arcade is still loading behind it";
+    ASSERT_TRUE(rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; }));
+    EXPECT_FALSE(loaderShown());
 }
 
 TEST_F(StateEngineFlow, AMenuScreenThatFailsToLoadLeavesTheScreenShown) {
@@ -371,6 +437,124 @@ TEST_F(StateEngineFlow, ArcadeOpensPausesThroughItsHudAndRestartsOnTheSameBackgr
     rig->log.fresh();
     rig->engine().setState("savegame");  // the arcade HUD's save of a new best score
     EXPECT_TRUE(rig->log.has("::[AccountProxy]- game saved"));
+
+    // Quitting stops the arcade layer before its pictures go, and hides it under the panel.
+    display::DisplayObject* arcade = rig->root().currentScreen().get();
+    journal().clear();
+    rig->engine().setState("pnmnmn");
+    EXPECT_EQ(journal().events.front(), "pause arcade layer");
+    EXPECT_FALSE(arcade->visible());
+    EXPECT_EQ(rig->assets().getTexture(rig->engine().arcadeBackgroundName), nullptr);
+}
+
+TEST_F(StateEngineFlow, AnArcadeLoadFinishedAfterLeavingBuildsNothing) {
+    rig->showMenu("pnmnmn");
+    rig->engine().setState("pyarcade");
+    rig->engine().setState("pnmap");  // another screen asked for while the arcade loads
+    for (int i = 0; i < 60; ++i) rig->frame();
+
+    EXPECT_EQ(journal().count("made arcade " + rig->engine().arcadeBackgroundName), 0);
+    EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+    EXPECT_EQ(rig->assets().getTexture(rig->engine().arcadeBackgroundName), nullptr);
+    ASSERT_NE(rig->menuScreen(), nullptr);
+    EXPECT_EQ(rig->menuScreen()->name, MAP);
+    EXPECT_FALSE(loaderShown());
+}
+
+// The next part from the pause panel and the arcade's restart build anew from what is
+// loaded: the old plays stop (registrations stay), so the next resume brings none back.
+TEST_F(StateEngineFlow, TheNextPartAndTheArcadeRestartStopTheOldPlays) {
+    const std::string ambience = chapterAmbience(0);
+    struct Case {
+        const char* state;
+        std::function<void()> open;
+        std::string builtScreen;
+    } cases[] = {
+        {"nextgm",
+         [&] {
+             rig->map().openNewPart(0, 1);
+             rig->playPart(0, 0);
+         },
+         "G01"},
+        {"restrarc",
+         [&] {
+             rig->engine().setState("pyarcade");
+             rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; });
+             rig->sounds().addAmbianceSound(ambience);
+         },
+         "arcadegame"},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        rig->sounds().playAmbience(ambience, true);
+        ASSERT_TRUE(rig->until([&] { return playing(ambience); }, 10)) << c.state;
+        rig->engine().setState("pause");
+        journal().clear();
+        rig->engine().setState(c.state);
+        EXPECT_EQ(rig->root().currentScreenName(), c.builtScreen) << c.state;
+        EXPECT_FALSE(loaderShown()) << c.state;
+        rig->engine().setState("resm");
+        rig->frame();
+        EXPECT_FALSE(playing(ambience)) << c.state;
+        EXPECT_EQ(rig->sounds().soundCacheData().ambianceSounds.count(ambience), 1u) << c.state;
+        rig->showMenu("pnmnmn");
+    }
+}
+
+// Leaving play for a menu: "pnmnmn" drops every registration before the main menu
+// registers its own; "pnmap" drops them after the map has registered its own, so only an
+// effect still loading then comes back; "pnendast" drops none. All stop what plays.
+TEST_F(StateEngineFlow, EachMenuStateDropsTheSoundsInItsOwnOrder) {
+    const std::string music = "sounds/music/gameMusic.mp3";
+    const std::string menuFx = "sounds/fx/froggreak.mp3";
+    StateEngineClasses classes = testClasses();
+    for (StateEngineClasses::ScreenClass* menu : {&classes.mainMenu, &classes.map}) {
+        menu->make = [make = menu->make, music, menuFx] {
+            auto group = std::make_shared<GameSoundsGroup>();
+            group->sounds.emplace_back(music, TKSoundManager::SOUND_MUSIC);
+            group->sounds.emplace_back(menuFx, TKSoundManager::SOUND_FX);
+            sendState("addSound", group);  // as the screen's constructor sends it
+            return make();
+        };
+    }
+    rig.reset();
+    rig = std::make_unique<SpineRig>(storage.path, classes);
+
+    struct Case {
+        const char* state;
+        std::string screen;
+        bool chapterKept, musicKept, fxKept;
+    } cases[] = {
+        {"pnmnmn", MAIN_MENU, false, true, true},
+        {"pnmap", MAP, false, false, true},
+        {"pnendast", END_GAME, true, false, false},
+    };
+    const std::string ambience = chapterAmbience(0);
+    for (const Case& c : cases) {
+        rig->playPart(0, 0);
+        rig->sounds().playAmbience(ambience, true);
+        ASSERT_TRUE(rig->until([&] { return playing(ambience); }, 10)) << c.state;
+        rig->engine().setState(c.state);
+        EXPECT_TRUE(rig->sounds().playingSounds().empty()) << c.state;
+        ASSERT_TRUE(rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == c.screen; }));
+        for (int i = 0; i < 5; ++i) rig->frame();  // effect loads still under way complete
+        const auto& cache = rig->sounds().soundCacheData();
+        EXPECT_EQ(cache.ambianceSounds.count(ambience), c.chapterKept ? 1u : 0u) << c.state;
+        EXPECT_EQ(cache.musicSounds.count(music), c.musicKept ? 1u : 0u) << c.state;
+        EXPECT_EQ(cache.fxSounds.count(menuFx), c.fxKept ? 1u : 0u) << c.state;
+    }
+}
+
+TEST_F(StateEngineFlow, APlayScreenIsNamedByChapterAndPartIndex) {
+    for (int level = 0; level <= 3; ++level) {
+        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+            rig->map().openNewPart(level, part);
+        }
+    }
+    rig->playPart(3, 9);
+    ASSERT_NE(rig->storyScreen(), nullptr);
+    EXPECT_EQ(rig->root().currentScreenName(), "G39");
+    EXPECT_EQ(rig->root().currentGameScreen, rig->root().currentScreen());
 }
 
 TEST_F(StateEngineFlow, SoundGroupsRegisterByKindAndTheChaptersGoWithIt) {

@@ -388,7 +388,10 @@ void StateEngine::leavePlay() {
     root().currentGameScreen->setVisible(false);
 }
 
-int StateEngine::newTicket() { return ++loadTicket_; }
+int StateEngine::newTicket() {
+    loadingGroup_.clear();
+    return ++loadTicket_;
+}
 
 bool StateEngine::stale(int ticket, const std::string& groupName) {
     if (ticket == loadTicket_) return false;
@@ -401,12 +404,12 @@ bool StateEngine::stale(int ticket, const std::string& groupName) {
 void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
     if (failure.groupType == "ui") return;  // the start-up handles the interface atlas
     console("Load Error group " + failure.groupName + ": " + failure.error, *this);
-    sendState(ApplicationStates::HIDE_LOADER);
     const bool playLoad = failure.groupName == loadingGroup_;
-    if (playLoad) {
-        loadingGroup_.clear();
-        newTicket();
-    }
+    // A chapter or arcade load the player has already left: nothing waits for it, and the
+    // panel shown now belongs to the screen asked for since.
+    if (!playLoad && failure.groupType == GAMESCREEN) return;
+    sendState(ApplicationStates::HIDE_LOADER);
+    if (playLoad) newTicket();
     // A menu screen that cannot load is given up; a menu screen still shown under it stays
     // (making the main menu anew there would find its group still loaded by the one shown).
     if (!playLoad && root().pendingScreen() &&
@@ -414,8 +417,9 @@ void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
         root().cancelPendingScreen();
         return;
     }
-    // The main menu failing has nowhere further back to go.
-    if (!playLoad && root().currentScreenName() == classes_.mainMenu.NAME) return;
+    // Already on the main menu (or it is the main menu that failed): nowhere further back
+    // to go, and opening it again would only unregister the one shown.
+    if (root().currentScreenName() == classes_.mainMenu.NAME) return;
     sendState(ApplicationStates::OPEN_MAINMENU);
 }
 

@@ -75,7 +75,6 @@ private:
     void addStreamedSound(const std::string& url, const std::string& kind);
     void onSoundLoaded(const std::shared_ptr<TKSound>& sound);
     void onSoundFailed(const std::shared_ptr<TKSound>& sound);
-    void playLoaded(const std::string& url, const std::string& kind, double startMs, int loops);
     void playStreamed(const std::string& url, const std::string& kind, bool loop);
     void onStreamOpened(const std::shared_ptr<PlayingSoundItem>& item);
     // Plays the record's sound from startMs and follows the new channel; a play the output
