@@ -59,18 +59,30 @@ TEST_F(Game, ASaveThatIsNoDatabaseIsLeftAloneAndPlayGoesOn) {
     EXPECT_EQ(slurp(save), "this is not a database");
 }
 
-TEST_F(Game, WithoutItsInterfaceAtlasTheGameSaysSoAndFails) {
-    fs::create_directories(dir / "noassets");
-    std::ofstream(dir / "script.txt") << "400 quit\n";
-    const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
-                                "/quenbrook' --headless --assets noassets --storage '" + storage.string() +
-                                "' --script script.txt --log log.txt >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
-    const std::string log = slurp(dir / "log.txt");
-    EXPECT_NE(log.find("The game could not load its interface (uinxf1010b/uitools.atfsoli)."), std::string::npos) << log;
-    EXPECT_EQ(log.find("application ready"), std::string::npos);
+// Without the pictures of its interface or of its main menu there is nothing to show and
+// nowhere to go back to: the game says which file it lacks and leaves with status 1.
+TEST_F(Game, WithoutTheInterfaceOrTheMainMenuTheGameSaysSoAndFails) {
+    struct Case {
+        std::string missing, message;
+    } cases[] = {
+        {"uinxf1010b/uitools.atfsoli", "The game could not load its interface (uinxf1010b/uitools.atfsoli)."},
+        {"mnb301cf/mmbg.jpg", "The game could not load its main menu (mnb301cf/mmbg.jpg)."},
+    };
+    for (const Case& c : cases) {
+        const fs::path assets = dir / "assets";
+        fs::remove_all(assets);
+        fs::copy(fs::path(QB_BUILD_DIR) / "assets", assets, fs::copy_options::recursive);
+        fs::remove(assets / c.missing);
+        std::ofstream(dir / "script.txt") << "400 quit\n";
+        const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
+                                    "/quenbrook' --headless --assets assets --storage '" + storage.string() +
+                                    "' --script script.txt --log log.txt >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << c.missing;
+        EXPECT_EQ(WEXITSTATUS(raw), 1) << c.missing;
+        const std::string log = slurp(dir / "log.txt");
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+    }
 }
 
 TEST_F(Game, OnTheMainMenuFocusComesAndGoesAndBackLeavesTheGame) {

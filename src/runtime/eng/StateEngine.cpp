@@ -1,5 +1,7 @@
 #include "runtime/eng/StateEngine.hpp"
 
+#include "Main.hpp"
+
 #include <stdexcept>
 
 #include "KLG.hpp"
@@ -417,8 +419,13 @@ void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
         root().cancelPendingScreen();
         return;
     }
-    // Already on the main menu (or it is the main menu that failed): nowhere further back
-    // to go, and opening it again would only unregister the one shown.
+    // The main menu itself cannot load: there is nowhere further back to go, so the game
+    // says which file it lacks and leaves, as for its interface atlas.
+    if (!playLoad && failure.groupName == classes_.mainMenu.NAME && Main::instance()) {
+        Main::instance()->failStartup("The game could not load its main menu (" + failure.source + ").");
+        return;
+    }
+    // Already on the main menu: opening it again would only unregister the one shown.
     if (root().currentScreenName() == classes_.mainMenu.NAME) return;
     sendState(ApplicationStates::OPEN_MAINMENU);
 }
