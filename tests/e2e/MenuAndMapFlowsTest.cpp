@@ -294,7 +294,8 @@ TEST_F(Game, APartWithoutItsChapterKeepsTheMapAlive) {
     const Dump map = look(240);
     const Shown* a = island(map, kIslands[0]);
     ASSERT_TRUE(a);
-    const auto parts = map.inside(a).all("PartButtonTM");
+    const Dump onA = map.inside(a);
+    const auto parts = onA.all("PartButtonTM");
     ASSERT_FALSE(parts.empty());
     ASSERT_TRUE(tapOn(240, parts[0]));
     const Dump still = look(300);
