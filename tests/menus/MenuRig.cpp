@@ -13,9 +13,6 @@
 #include "platform/ads/AdNetwork.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/TouchPhase.hpp"
-#include "platform/host/AudioOutput.hpp"
-#include "platform/host/Platform.hpp"
-#include "platform/media/image/ImageLoader.hpp"
 #include "runtime/eng/params/StateEngineClasses.hpp"
 #include "runtime/man/api/ApiManager.hpp"
 #include "segment/GSegment.hpp"
@@ -50,22 +47,16 @@ MenuRig::MenuRig(StateEngineClasses screens, int screenWidth, int screenHeight)
 
 MenuRig::MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight)
     : storage(freshStorage()),
-      clock(build::fps),
-      host(clock, host::Host::Settings{storage, screenWidth, screenHeight, true}, hostLog),
-      images(std::make_unique<media::ImageLoader>(media::AssetRoot(kAssets), queue)),
-      audio(std::make_unique<host::AudioOutput>(true, build::fps, kAssets, queue,
-                                                [this](const std::string& line) { log.push_back(line); })),
-      network(std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames,
-                                               [this](const std::string& line) { log.push_back(line); })),
-      stage(std::make_shared<display::Stage>(screenWidth, screenHeight)),
-      overlay(std::make_shared<display::Stage>(screenWidth, screenHeight)),
+      headless(storage, kAssets, screenWidth, screenHeight, 1, ads::AdNetwork::kReceiveFrames,
+               [this](const std::string& line) { log.push_back(line); }),
+      host(headless.host),
+      stage(headless.stage),
+      hostLog(headless.log),
       states(std::make_shared<RecordingStates>(journal)),
       ads(std::make_shared<RecordingAds>(journal)) {
     Trace::setSink([this](const std::string& line) { log.push_back(line); });
-    platform.reset(new host::Platform{host, stage, overlay, queue, clock, *images, audio->engine(), *network,
-                                      kAssets, 1, hostLog});
-    main = std::make_shared<Main>(*platform, std::move(screens));
-    overlay->addChild(main);
+    main = std::make_shared<Main>(*headless.platform, std::move(screens));
+    headless.overlay->addChild(main);
     for (int i = 0; i < 100 && !logged("application ready"); ++i) frame();
     if (!logged("application ready")) ADD_FAILURE() << "the start-up never got ready";
     if (!recording) return;
@@ -91,14 +82,7 @@ TKAssetsManager& MenuRig::assets() const { return *KLG::assetMan(); }
 TKSoundManager& MenuRig::sounds() const { return *KLG::soundMan(); }
 bool MenuRig::splashRemoved() const { return main->splashRemoved(); }
 
-void MenuRig::frame() {
-    queue.runPending();
-    stage->advanceTime(clock.frameSeconds());
-    audio->update();
-    clock.tick();
-}
-
-void MenuRig::seconds(double s) { frames(int(std::ceil(s * clock.fps())) + 1); }
+void MenuRig::seconds(double s) { frames(int(std::ceil(s * headless.clock.fps())) + 1); }
 
 bool MenuRig::framesUntil(const std::string& state, int limit) {
     const int before = states->count(state);

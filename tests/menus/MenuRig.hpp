@@ -10,23 +10,12 @@
 #include "core/controller/GFiniteStateMachine.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/host/FrameClock.hpp"
-#include "platform/host/FrameQueue.hpp"
 #include "platform/host/Host.hpp"
 #include "runtime/eng/params/StateEngineClasses.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+#include "tests/spine/PlatformRig.hpp"
 
-namespace ads {
-class AdNetwork;
-}
-namespace media {
-class ImageLoader;
-}
-namespace host {
-class AudioOutput;
-struct Platform;
-}  // namespace host
 class Main;
 
 namespace menustest {
@@ -64,8 +53,9 @@ private:
     Journal& journal_;
 };
 
-// A headless run of the game on the generated asset tree, started as the executable starts
-// it (splash, services, screen root, interface atlas and tap sound), and then handed a
+// A headless run of the game on the spine's headless platform over the generated asset
+// tree, started as the executable starts it (splash, services, screen root, interface
+// atlas and tap sound), and then handed a
 // recording state machine and a recording advert bus, so that a menu screen put on the
 // stage shows what it sends. The menu music is registered as the state engine would.
 class MenuRig {
@@ -75,8 +65,8 @@ public:
     explicit MenuRig(StateEngineClasses screens, int screenWidth = 1136, int screenHeight = 768);
     ~MenuRig();
 
-    // One frame of the main loop: queued work, the stage's clock and frame event, sound.
-    void frame();
+    // One frame of the main loop, in the runner's order.
+    void frame() { headless.frame(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -102,22 +92,16 @@ public:
     TKAssetsManager& assets() const;
     TKSoundManager& sounds() const;
 
+    std::vector<std::string> log;  // debug lines, plain trace lines, sound and advert lines
     std::filesystem::path storage;
-    host::FrameClock clock;
-    host::FrameQueue queue;
-    std::ostringstream hostLog;
-    host::Host host;
-    std::unique_ptr<media::ImageLoader> images;
-    std::unique_ptr<host::AudioOutput> audio;
-    std::unique_ptr<ads::AdNetwork> network;
-    std::shared_ptr<display::Stage> stage;
-    std::shared_ptr<display::Stage> overlay;
-    std::unique_ptr<host::Platform> platform;
+    spinetest::PlatformRig headless;
+    host::Host& host;
+    std::shared_ptr<display::Stage>& stage;
+    std::ostringstream& hostLog;
     std::shared_ptr<Main> main;
     Journal journal;
     std::shared_ptr<RecordingStates> states;
     std::shared_ptr<RecordingAds> ads;
-    std::vector<std::string> log;  // debug lines and plain trace lines
 
 private:
     MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight);

@@ -2,14 +2,13 @@
 // classes of one name.
 #include <algorithm>
 
-#include "platform/host/AudioOutput.hpp"
 #include "platform/media/audio/AudioEngine.hpp"
 #include "platform/media/audio/SoundChannel.hpp"
 #include "tests/menus/MenuRig.hpp"
 
 namespace menustest {
 
-double MenuRig::outputVolume() const { return audio->engine().volume(); }
+double MenuRig::outputVolume() const { return headless.audio->volume(); }
 
 double MenuRig::playVolume(const std::string& url) const {
     const auto& listed = sounds().playingSounds();

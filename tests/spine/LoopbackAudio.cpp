@@ -4,9 +4,11 @@
 
 namespace spinetest {
 
-std::shared_ptr<media::AudioEngine> loopbackAudio(const std::filesystem::path& assetRoot, host::FrameQueue& queue) {
+std::shared_ptr<media::AudioEngine> loopbackAudio(const std::filesystem::path& assetRoot, host::FrameQueue& queue,
+                                                  std::function<void(const std::string&)> lines) {
+    if (!lines) lines = [](const std::string&) {};
     return std::make_shared<media::AudioEngine>(media::AudioEngine::Output::Loopback, 60, assetRoot, queue,
-                                                [](const std::string&) {});
+                                                std::move(lines));
 }
 
 void advanceAudio(media::AudioEngine& audio) { audio.update(); }
