@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "KLG.hpp"
@@ -34,11 +32,8 @@ MapWorld& MapWorld::get() {
     return world;
 }
 
-MapWorld::MapWorld()
-    : storage(std::filesystem::temp_directory_path() / ("qb-mapscreen-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(storage);
-    std::filesystem::create_directories(storage);
-    platform = std::make_unique<spinetest::PlatformRig>(storage, std::filesystem::path(QB_BUILD_DIR) / "assets");
+MapWorld::MapWorld() {
+    platform = std::make_unique<spinetest::PlatformRig>(storage.path, std::filesystem::path(QB_BUILD_DIR) / "assets");
     StateEngineClasses classes = spinetest::testClasses();
     classes.map = {MapScreen::NAME, [] { return std::make_shared<MapScreen>(); }};
     spinetest::registerChapters();
@@ -58,8 +53,6 @@ MapWorld::MapWorld()
 
 MapWorld::~MapWorld() {
     game->shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(storage, ignored);
 }
 
 bool MapWorld::tapSoundReady() {

@@ -16,6 +16,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/host/KeyboardEvent.hpp"
 #include "tests/spine/PlatformRig.hpp"
+#include "tests/spine/Storage.hpp"
 
 namespace maptest {
 
@@ -60,7 +61,7 @@ public:
     // Plays of the tap sound under way (a play lasts some frames).
     int tapSoundsPlaying() const;
 
-    std::filesystem::path storage;
+    spinetest::Storage storage;
     std::unique_ptr<spinetest::PlatformRig> platform;
     std::shared_ptr<Main> game;
     std::shared_ptr<RecordingStateMachine> fsm;

@@ -3,4 +3,5 @@
 target_sources(tests_mapscreen PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/PlatformRig.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/LoopbackAudio.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/spine/Storage.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/StandIns.cpp)

@@ -1,7 +1,6 @@
 #include "tests/menus/MenuRig.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +21,6 @@ namespace menustest {
 
 namespace {
 const std::string kAssets = std::string(QB_BUILD_DIR) + "/assets";
-
-std::filesystem::path freshStorage() {
-    static int made = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("qb-menus-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 }  // namespace
 
 void RecordingStates::setState(const std::string& state, const std::any& value) {
@@ -46,8 +37,7 @@ MenuRig::MenuRig(StateEngineClasses screens, int screenWidth, int screenHeight)
     : MenuRig(std::move(screens), false, screenWidth, screenHeight) {}
 
 MenuRig::MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight)
-    : storage(freshStorage()),
-      headless(storage, kAssets, screenWidth, screenHeight, 1, ads::AdNetwork::kReceiveFrames,
+    : headless(storage.path, kAssets, screenWidth, screenHeight, 1, ads::AdNetwork::kReceiveFrames,
                [this](const std::string& line) { log.push_back(line); }),
       host(headless.host),
       stage(headless.stage),
@@ -74,8 +64,6 @@ MenuRig::~MenuRig() {
     main->removeFromParent(true);
     main.reset();
     Trace::setSink({});
-    std::error_code ec;
-    std::filesystem::remove_all(storage, ec);
 }
 
 TKAssetsManager& MenuRig::assets() const { return *KLG::assetMan(); }

@@ -15,6 +15,7 @@
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tests/spine/PlatformRig.hpp"
+#include "tests/spine/Storage.hpp"
 
 class Main;
 
@@ -93,7 +94,7 @@ public:
     TKSoundManager& sounds() const;
 
     std::vector<std::string> log;  // debug lines, plain trace lines, sound and advert lines
-    std::filesystem::path storage;
+    spinetest::Storage storage;
     spinetest::PlatformRig headless;
     host::Host& host;
     std::shared_ptr<display::Stage>& stage;

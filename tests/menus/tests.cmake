@@ -1,4 +1,5 @@
 # The menus run on the game's own start-up over the spine's headless platform.
 target_sources(tests_menus PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/PlatformRig.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/spine/LoopbackAudio.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/spine/LoopbackAudio.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/spine/Storage.cpp)

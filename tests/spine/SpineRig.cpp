@@ -1,8 +1,6 @@
 #include "tests/spine/SpineRig.hpp"
 
-#include <unistd.h>
 
-#include <atomic>
 
 #include "KLG.hpp"
 #include "assets/AssetProxy.hpp"
@@ -20,19 +18,6 @@
 #include "utils/Debugger.hpp"
 
 namespace spinetest {
-
-Storage::Storage() {
-    static std::atomic<int> serial{0};
-    path = std::filesystem::temp_directory_path() /
-           ("quenbrook-spine-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-}
-
-Storage::~Storage() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 void resetFacade() {
     GSegment::FSM.reset();

@@ -14,6 +14,7 @@
 #include "runtime/eng/StateEngine.hpp"
 #include "tests/managers/LogCapture.hpp"
 #include "tests/spine/StandIns.hpp"
+#include "tests/spine/Storage.hpp"
 
 class AccountProxy;
 class MapProxy;
@@ -23,13 +24,6 @@ class ImageLoader;
 }
 
 namespace spinetest {
-
-// A fresh storage folder, removed afterwards unless kept for a second run.
-struct Storage {
-    Storage();
-    ~Storage();
-    std::filesystem::path path;
-};
 
 class SpineRig {
 public:
