@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/amf/AmfTestSupport.hpp"
+#include "tests/support/Slurp.hpp"
 
 using namespace amftest;
 namespace fs = std::filesystem;
@@ -33,8 +34,7 @@ protected:
         writeFile(name, std::string(bytes.begin(), bytes.end()));
     }
     std::string readFile(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return testsupport::slurp(path(name));
     }
     std::vector<std::uint8_t> readBytes(const std::string& name) const {
         auto text = readFile(name);

@@ -21,15 +21,13 @@
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/media/image/ImageLoader.hpp"
+#include "tests/support/Slurp.hpp"
 
 namespace e2e {
 
 namespace fs = std::filesystem;
 
-inline std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::slurp;
 
 // One display object of a dump, its bounds in screen pixels.
 struct Shown {

@@ -1,4 +1,5 @@
 #include "platform/media/image/ImageLoader.hpp"
+#include "tests/support/Slurp.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,8 +34,7 @@ void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::slurp<std::vector<std::uint8_t>>(path);
 }
 
 class ImageLoaderTest : public ::testing::Test {

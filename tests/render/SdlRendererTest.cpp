@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderer.hpp"
 #include "tests/render/FramePixels.hpp"
+#include "tests/support/Slurp.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -47,8 +48,7 @@ void expectColourNear(std::uint32_t actual, std::uint32_t expected, int toleranc
 }
 
 std::vector<char> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::slurp<std::vector<char>>(path);
 }
 
 class SdlRendererTest : public ::testing::Test {

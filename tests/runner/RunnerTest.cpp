@@ -16,6 +16,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Runner.hpp"
+#include "tests/support/Slurp.hpp"
 
 namespace {
 
@@ -26,10 +27,7 @@ struct Result {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::slurp;
 
 class RunnerTest : public ::testing::Test {
 protected:

@@ -8,12 +8,12 @@
 #include "tools/assetgen/sound/Mp3Encoder.hpp"
 #include "tools/assetgen/sound/SoundGenerator.hpp"
 #include "tools/assetgen/sound/SoundRecipes.hpp"
+#include "tests/support/Slurp.hpp"
 
 namespace {
 
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(std::string(QB_BUILD_DIR) + "/assets/" + path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::slurp<std::vector<std::uint8_t>>(std::string(QB_BUILD_DIR) + "/assets/" + path);
 }
 
 }  // namespace
