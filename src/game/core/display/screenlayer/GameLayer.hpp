@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
 
+#include "core/display/FittedArea.hpp"
 #include "game/core/data/CGamePartData.hpp"
 #include "platform/display/Sprite.hpp"
 
 // Base of both play layers (story parts and the arcade). The state engine pauses and
-// resumes play through it and reads which part it is from gameData.
-class GameLayer : public display::Sprite {
+// resumes play through it and reads which part it is from gameData. Fitted to the screen
+// with Config::setToScreen(*this), it keeps what it shows in displayArea and scaleFactor.
+class GameLayer : public display::Sprite, public FittedArea {
 public:
     std::string_view className() const override { return "GameLayer"; }
 
