@@ -5,6 +5,7 @@
 #include "api/admob/AdNetworkExtension.hpp"
 #include "application/ApplicationRoot.hpp"
 #include "assets/AssetProxy.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "console.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
@@ -59,7 +60,7 @@ void ApplicationStartup::initDisplay() {
 
 void ApplicationStartup::onRoodCreated() {
     auto group = std::make_shared<TKAssetsGroup>(UITOOLS_GROUP, "ui");
-    group->textureAtlases.emplace_back(Config::UITOOLS_PFIX, UITOOLS_XML);
+    group->textureAtlases.emplace_back(AssetsENUM::UITOOLS, AssetsENUM::UITOOLS_XML);
     loadErrorListener_ = KLG::assetMan()->addLoadErrorListener([this](const AssetLoadErrorVO& failure) { onInterfaceFailed(failure); });
     KLG::assetMan()->loadGroup(group, [this](const std::vector<std::any>&) { initEngines(); });
     KLG::soundMan()->addInterfaceSound(TAP_SOUND);

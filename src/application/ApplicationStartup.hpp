@@ -27,7 +27,6 @@ public:
     const std::shared_ptr<ApplicationRoot>& root() const { return root_; }
 
     inline static const std::string UITOOLS_GROUP = "uitools";
-    inline static const std::string UITOOLS_XML = "uinxf1010b/uitools.xml";
     inline static const std::string TAP_SOUND = "sounds/interface/tab01.mp3";
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "assets/AssetsENUM.hpp"
 #include "sys/ScreenFit.hpp"
 
 namespace display {
@@ -13,7 +14,7 @@ class DisplayObject;
 class Config {
 public:
     inline static const std::string PLATFORM = "android";
-    inline static const std::string UITOOLS_PFIX = "uinxf1010b/uitools.atfsoli";
+    inline static const std::string& UITOOLS_PFIX = AssetsENUM::UITOOLS;
     inline static const std::string FONTNAME = "TR Dawn Castle";
     static constexpr display::Rectangle gameArea{0, 0, 1136, 768};
     static constexpr display::Rectangle safeArea{88, 64, 960, 640};

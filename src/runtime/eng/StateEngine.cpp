@@ -6,6 +6,7 @@
 
 #include "KLG.hpp"
 #include "application/ApplicationRoot.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "console.hpp"
 #include "core/display/IBaseApplicationScreen.hpp"
 #include "data/account/AccountProxy.hpp"
@@ -26,8 +27,6 @@ namespace {
 
 const std::string GAMESCREEN = "gamescreen";
 const std::string ARCADE_SCREEN_NAME = "arcadegame";
-const std::string FIRST_TUTORIAL = "ttfxbs1/shottuto.atfsoli";
-const std::string ARCADE_TUTORIAL = "ttfxbs1/tabtuto.atfsoli";
 
 // A part parameter as its senders give it: the record itself or a pointer to one.
 const OpenGameParamVO* gameParamOf(const std::any& params) {
@@ -190,7 +189,7 @@ void StateEngine::onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, b
         return;
     }
     if (gameParam.levelNumber == 0 && gameParam.partNumber == 0 && accountProxy->data().firstTuto == 1) {
-        group->textures.emplace_back(FIRST_TUTORIAL);
+        group->textures.emplace_back(AssetsENUM::TUTORIAL_FIRST);
     }
     loadingGroup_ = group->name;
     KLG::assetMan()->loadGroup(
@@ -247,7 +246,7 @@ void StateEngine::openAnArcade(bool restart) {
     StateEngineClasses::ArcadeGroups groups = classes_.arcadeGroups();
     arcadeBackgroundName = groups.backgroundName;
     if (groups.sounds) addSounds(*groups.sounds);
-    if (accountProxy->data().firstArcadeTuto == 1) groups.assets->textures.emplace_back(ARCADE_TUTORIAL);
+    if (accountProxy->data().firstArcadeTuto == 1) groups.assets->textures.emplace_back(AssetsENUM::TUTORIAL_ARCADE);
     loadingGroup_ = groups.assets->name;
     KLG::assetMan()->loadGroup(
         groups.assets,

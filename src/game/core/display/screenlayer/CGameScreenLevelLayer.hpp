@@ -1,10 +1,113 @@
 #pragma once
-#include "game/core/display/screenlayer/GameLayer.hpp"
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// Base of every story part. The state engine sets `completed` when the part is won.
+#include "game/core/display/screenlayer/GameLayer.hpp"
+#include "game/core/play/FlyingTarget.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "tarnkit/math/EaseMove.hpp"
+
+class PlayGameMenuClassic;
+class VisualEffector;
+class GreenFrog;
+class HuntChar;
+class HunterCharecter;
+class BonusEmitter;
+
+// Base of every story part: the play state that the loop, the frog, the characters and
+// the HUD read and write, and the operations they call (the risk test, the free landing
+// place, the aim geometry, the stupor hook, pause and resume, the super tongue and the
+// part-start hook with its full-screen advert rule). Positions are game units in this
+// layer's space, angles radians.
 class CGameScreenLevelLayer : public GameLayer {
 public:
     std::string_view className() const override { return "CGameScreenLevelLayer"; }
 
+    // A flying bee is near the current catch box: its bounds meet the box 350 wide and
+    // high centred on the catch box's top-left corner.
+    virtual bool checkRisk();
+    // A random free landing place as a landing target; none when every place is full.
+    // The place is not marked full here: the lander does that.
+    virtual std::optional<FlyingTarget> getFreePlaceTarget();
+    // From the pull (rubber's rotation, rubberLine's width) and the aim box: the longest
+    // pull and shot in this direction, then the shot's length and point.
+    virtual void calculateAndCheckLimtes();
+    // Longest pull through the right side, the left side, the bottom of the aim box.
+    virtual void cutRightSide(double rad);
+    virtual void cutLeftSide(double rad);
+    virtual void cutBottom(double rad);
+    // Longest shot through the left side, the top, the right side of the aim box.
+    virtual void cutUpLeft(double rad);
+    virtual void cutUpUp(double rad);
+    virtual void cutUpRight(double rad);
+    // Stuns the frog for a number of frames; the base hides the aim preview.
+    virtual void makeFrogStupor(int duration);
+    void pause() override {}
+    // The base resumes every child of the prey holder, last to first.
+    void resume() override;
+    // Turns the super tongue on until a sting: its strip and tip pictures.
+    virtual void enableSuperTangue();
+    // The part-start hook, run once when the part starts: asks for a full-screen advert
+    // at the parts that show one.
+    virtual void started();
+
+    // The parts whose start asks for a full-screen advert: A6, and the second, fifth and
+    // eighth part of every later chapter.
+    static bool showsAdvertAtStart(int levelNumber, int partNumber);
+
+    // The aim box and its limit angles, from the visible area and the head, its left edge
+    // at x = aimMargin of the game area. Set once when the part is built.
+    void calculateAimBox(const display::Rectangle& visibleArea, double aimMargin);
+
+    std::shared_ptr<display::TextureAtlas> playCoreAtlas;
+    // The HUD of the same screen, which owns it; set by the screen after the part is built.
+    std::weak_ptr<PlayGameMenuClassic> playMenu;
+    std::shared_ptr<display::Sprite> flysHolder;
+    std::shared_ptr<display::Image> cannon;      // the touch marker
+    std::shared_ptr<display::Sprite> rubber;     // holder of the pull line; rotation = pull angle
+    std::shared_ptr<display::Image> rubberLine;  // width = pull length
+    std::shared_ptr<display::Sprite> dummyHit;   // the tongue tip; its bounds are the hit box
+    std::shared_ptr<display::Image> tangueLine;  // width = tongue length
+    std::shared_ptr<display::Sprite> tangue;     // holder of the tongue strip, at the head
+    display::Rectangle targetArea;               // the catch box of the current shot
+    bool shoted = false;
+    EaseMove::Function easeMover = nullptr;
+    double targetShotX = 0;
+    double targetShotY = 0;
+    double targetShotWidth = 0;
+    double upperMaxLength = 0;
+    double bottomMaxLength = 0;
+    std::shared_ptr<VisualEffector> sceneEffector;
+    std::shared_ptr<display::Image> dummyHitImg;
+    bool superTangueEnabled = false;
+    bool beeProtected = false;
+    std::shared_ptr<display::Image> targetForce;  // the aim preview, while there is one
+    std::shared_ptr<BonusEmitter> bonusHolderEmitter;
+    double brA = 0;  // head to the aim box's right edge
+    double bbB = 0;  // head to its bottom edge
+    double blA = 0;  // head to its left edge
+    double ubB = 0;  // head to its top edge
+    double bLimitBeginRad = 0;
+    double bLimitEndRad = 0;
+    double uLimitBeginRad = 0;
+    double uLimitEndRad = 0;
+    std::vector<std::shared_ptr<HuntChar>> hunts;  // catchable characters, in contact-test order
+    std::shared_ptr<GreenFrog> frog;
+    bool onBonus = false;  // a bonus carrier is alive
     bool completed = false;
+    static constexpr int riskPoint = 20;
+    std::vector<std::shared_ptr<HunterCharecter>> hunters;
+    int targetxw = 50;
+    int targetw = 100;
+    int targeth = 100;
+
+protected:
+    // Gives the image a picture of the play-core atlas; a missing picture leaves the image
+    // as it was and writes an error line.
+    void showPicture(const std::shared_ptr<display::Image>& image, std::shared_ptr<display::Texture> picture) const;
 };

@@ -2,10 +2,12 @@
 #include <memory>
 
 #include "game/core/data/CGamePartData.hpp"
+#include "game/core/display/screenlayer/UpdateList.hpp"
 #include "platform/display/Sprite.hpp"
 
-// Base of both play layers (story parts and the arcade). The state engine pauses and
-// resumes play through it and reads which part it is from gameData.
+// Base of both play layers (story parts and the arcade): the part record and the
+// per-frame list. The state engine pauses and resumes play through it and reads which
+// part it is from gameData.
 class GameLayer : public display::Sprite {
 public:
     std::string_view className() const override { return "GameLayer"; }
@@ -16,4 +18,6 @@ public:
     virtual void resume() = 0;
 
     std::shared_ptr<CGamePartData> gameData;
+    // Run as the last step of each pass of the layer's loop.
+    UpdateList updates;
 };

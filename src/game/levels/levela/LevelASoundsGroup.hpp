@@ -1,0 +1,19 @@
+#pragma once
+#include "game/SoundList.hpp"
+#include "game/core/data/GameSoundsGroup.hpp"
+
+// Every sound a chapter A part, its characters, its HUD and its panels play, but the
+// button tap, which the start-up registers for the whole run.
+class LevelASoundsGroup : public GameSoundsGroup {
+public:
+    LevelASoundsGroup() {
+        for (const std::string* fx : {&SoundList::FX_FLY_01_VIZZ, &SoundList::FX_FLY_01_ESCAPE, &SoundList::FX_GOLDFLY_FLYNG,
+                                      &SoundList::FX_GOLDFLY_ESCAPE, &SoundList::FX_BEE_FLYING, &SoundList::FX_BEE_INSECT,
+                                      &SoundList::FX_FROG_GREAK, &SoundList::TANGUE_SMACK})
+            sounds.emplace_back(*fx, "soundfx");
+        sounds.emplace_back(SoundList::AMBIANCE_A1, "soundambience");
+        for (const std::string* fx : {&SoundList::BONUS, &SoundList::ALERT_COUNTDOWN, &SoundList::LEVEL_COMPLETED,
+                                      &SoundList::LEVEL_FAIL, &SoundList::POTION_PROTECT, &SoundList::COMBO})
+            sounds.emplace_back(*fx, "soundfx");
+    }
+};

@@ -1,0 +1,115 @@
+// Chapter A's asset and sound groups: what they hold, in which order the pictures load from
+// the game's own asset tree, and that every entry into the chapter gets a fresh list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/levela/LevelAAssetsGroup.hpp"
+#include "game/levels/levela/LevelASoundsGroup.hpp"
+#include "platform/host/FrameQueue.hpp"
+#include "platform/media/image/ImageLoader.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "utils/Trace.hpp"
+
+namespace {
+
+using Pair = std::pair<std::string, std::string>;
+
+TEST(ChapterAGroups, AssetGroupHoldsTheBackgroundAndFiveAtlasesInOrder) {
+    const LevelAAssetsGroup group;
+    EXPECT_EQ(group.name, "levela");
+    EXPECT_EQ(group.type, "gamescreen");
+    ASSERT_EQ(group.textures.size(), 1u);
+    EXPECT_EQ(group.textures[0].source, "gmbgf10/backs/level1bg.jpg");
+    const std::vector<Pair> atlases = {
+        {"gmbgf10/chars/frogmp.atfsoli", "gmbgf10/chars/frogmp.xml"},
+        {"gmbgf10/chars/bugsp1.atfsoli", "gmbgf10/chars/bugsp1.xml"},
+        {"gmbgf10/playcore.atfsoli", "gmbgf10/playcore.xml"},
+        {"fxfbc102/fxpack.atfsoli", "fxfbc102/fxpack.xml"},
+        {"gmbgf10/chars/turtleloop.atfsoli", "gmbgf10/chars/turtleloop.xml"},
+    };
+    std::vector<Pair> held;
+    for (const auto& a : group.textureAtlases) held.emplace_back(a.source, a.xmlSource);
+    EXPECT_EQ(held, atlases);
+}
+
+TEST(ChapterAGroups, SoundGroupHoldsFifteenSoundsInOrderWithTheirKinds) {
+    const std::vector<Pair> expected = {
+        {"sounds/fx/fly01.mp3", "soundfx"},
+        {"sounds/fx/fly01_escaping.mp3", "soundfx"},
+        {"sounds/fx/gold_fly_flying.mp3", "soundfx"},
+        {"sounds/fx/goldfly_escape.mp3", "soundfx"},
+        {"sounds/fx/bee_moving_flying.mp3", "soundfx"},
+        {"sounds/fx/bee_instecting.mp3", "soundfx"},
+        {"sounds/fx/froggreak.mp3", "soundfx"},
+        {"sounds/fx/mount_smacking_frog_slplash.mp3", "soundfx"},
+        {"sounds/ambiance/ambiance_classic_level_1.mp3", "soundambience"},
+        {"sounds/interface/catchbonus.mp3", "soundfx"},
+        {"sounds/interface/countdownalert.mp3", "soundfx"},
+        {"sounds/interface/levelcomplete.mp3", "soundfx"},
+        {"sounds/interface/levelfail.mp3", "soundfx"},
+        {"sounds/interface/potionprotect.mp3", "soundfx"},
+        {"sounds/interface/combofx.mp3", "soundfx"},
+    };
+    std::vector<Pair> held;
+    for (const auto& s : LevelASoundsGroup().sounds) held.emplace_back(s.url, s.type);
+    EXPECT_EQ(held, expected);
+}
+
+// A stand-in manager that keeps what is registered by kind, as the sound manager's
+// register and remove calls are named.
+struct Registry {
+    std::vector<Pair> registered;
+    void addFxSound(const std::string& url) { registered.emplace_back(url, "soundfx"); }
+    void addMusicSound(const std::string& url) { registered.emplace_back(url, "soundmusic"); }
+    void addAmbianceSound(const std::string& url) { registered.emplace_back(url, "soundambience"); }
+    void removeSound(const std::string& url) { std::erase_if(registered, [&](const Pair& p) { return p.first == url; }); }
+};
+
+TEST(ChapterAGroups, DroppingTheSoundsAndRegisteringThemAgainGivesTheSameFifteen) {
+    Registry manager;
+    LevelASoundsGroup().registerWith(manager);
+    const auto first = manager.registered;
+    ASSERT_EQ(first.size(), 15u);
+    LevelASoundsGroup().removeFrom(manager);  // a group built only to walk its list
+    EXPECT_TRUE(manager.registered.empty());
+    LevelASoundsGroup().registerWith(manager);
+    EXPECT_EQ(manager.registered, first);
+}
+
+// The pictures load from the last item to the first: the background, then the atlases from
+// the turtle back to the frog. Loading empties the group's lists, so the next entry into
+// the chapter needs a new group object, and a new one names the same things.
+TEST(ChapterAGroups, LoadsFromTheAssetTreeLastItemFirstAndEmptiesItsLists) {
+    std::vector<std::string> lines;
+    auto previous = Trace::setSink([&](const std::string& line) {
+        if (line.starts_with("Loaded")) lines.push_back(line);
+    });
+    host::FrameQueue queue;
+    media::ImageLoader images(media::AssetRoot(std::string(QB_BUILD_DIR) + "/assets"), queue);
+    TKAssetsManager manager(images, queue);
+    auto group = std::make_shared<LevelAAssetsGroup>();
+    bool loaded = false;
+    manager.loadGroup(group, [&](const std::vector<std::any>&) { loaded = true; });
+    for (int frame = 0; frame < 100 && !loaded; ++frame) queue.runPending();
+    Trace::setSink(previous);
+
+    ASSERT_TRUE(loaded) << "chapter A's pictures are missing from the asset tree";
+    const std::vector<std::string> order = {
+        "Loaded Texture assets item :gmbgf10/backs/level1bg.jpg",
+        "Loaded TextureAtlas assets item : gmbgf10/chars/turtleloop.atfsoli",
+        "Loaded TextureAtlas assets item : fxfbc102/fxpack.atfsoli",
+        "Loaded TextureAtlas assets item : gmbgf10/playcore.atfsoli",
+        "Loaded TextureAtlas assets item : gmbgf10/chars/bugsp1.atfsoli",
+        "Loaded TextureAtlas assets item : gmbgf10/chars/frogmp.atfsoli",
+    };
+    EXPECT_EQ(lines, order);
+    EXPECT_TRUE(group->textures.empty() && group->textureAtlases.empty());
+    EXPECT_NE(manager.getTexture(LevelAAssetsGroup::BACKGROUND), nullptr);
+    for (const auto& atlas : LevelAAssetsGroup().textureAtlases)
+        EXPECT_NE(manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
+}
+
+}  // namespace
