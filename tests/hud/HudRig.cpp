@@ -6,7 +6,7 @@
 
 #include "KLG.hpp"
 #include "application/ApplicationRoot.hpp"
-#include "game/playmenu/ClassicTutorialVC.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsGroup.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "data/account/AccountProxy.hpp"
@@ -90,7 +90,7 @@ void HudRig::pressBack() { rig.host.keyDown(host::backKeyCode); }
 
 void HudRig::loadTutorialPicture() {
     auto group = std::make_shared<TKAssetsGroup>("levela", "gamescreen");
-    group->textures.emplace_back(ClassicTutorialVC::PICTURE);
+    group->textures.emplace_back(AssetsENUM::TUTORIAL_FIRST);
     bool loaded = false;
     KLG::assetMan()->loadGroup(group, [&](const auto&) { loaded = true; });
     for (int i = 0; i < 60 && !loaded; ++i) rig.frame();

@@ -18,8 +18,6 @@ public:
 
     void dispose() override;
 
-    inline static const std::string PICTURE = "ttfxbs1/shottuto.atfsoli";
-
 private:
     void onTouch(display::Event& event);
 

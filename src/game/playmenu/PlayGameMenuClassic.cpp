@@ -6,6 +6,7 @@
 #include "KLG.hpp"
 #include "Main.hpp"
 #include "api/ApiNotificationList.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "console.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
@@ -21,7 +22,6 @@
 #include "platform/host/Timer.hpp"
 #include "runtime/man/api/ApiManager.hpp"
 #include "sendState.hpp"
-#include "sys/Config.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
@@ -39,7 +39,7 @@ PlayGameMenuClassic::PlayGameMenuClassic(std::shared_ptr<CGameScreenLevelLayer> 
     userPartData = mapProxy->getUserLevelPart(part.name);
     if (!userPartData) console("no progress record for " + part.name + ": its play is not recorded", *this);
 
-    mainAtlasPack = KLG::assetMan()->getTextureAtlas(Config::UITOOLS_PFIX);
+    mainAtlasPack = KLG::assetMan()->getTextureAtlas(AssetsENUM::UITOOLS);
     playControl = std::make_shared<InGameControlVC>(mainAtlasPack);
     playControl->highScore(userPartData ? userPartData->score : 0);
     score(0);
@@ -115,10 +115,9 @@ void PlayGameMenuClassic::openTutorial() {
     playControl->hide();
     KLG::soundMan()->pauseAllSounds();
     gameLayer->pause();
-    tutorial_ = std::make_shared<ClassicTutorialVC>(KLG::assetMan()->getTexture(ClassicTutorialVC::PICTURE));
-    if (!KLG::assetMan()->getTexture(ClassicTutorialVC::PICTURE)) {
-        console("the tutorial picture is not loaded: the tutorial shows without it", *this);
-    }
+    std::shared_ptr<display::Texture> picture = KLG::assetMan()->getTexture(AssetsENUM::TUTORIAL_FIRST);
+    if (!picture) console("the tutorial picture is not loaded: the tutorial shows without it", *this);
+    tutorial_ = std::make_shared<ClassicTutorialVC>(std::move(picture));
     tutorialListener_ =
         tutorial_->addEventListener("removed", [this](display::Event& event) { onTutorialRemoved(event); });
     addChild(tutorial_);

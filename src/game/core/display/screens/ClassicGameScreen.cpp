@@ -10,6 +10,7 @@ ClassicGameScreen::ClassicGameScreen(std::shared_ptr<CGameScreenLevelLayer> leve
     : interfaceLayer(std::move(gameinterface)), levelLayer(std::move(level)) {
     if (!levelLayer || !interfaceLayer) throw std::invalid_argument("a story play screen needs its part and its play menu");
     addChild(levelLayer);
+    levelLayer->playMenu = interfaceLayer;
     addChild(interfaceLayer);
 }
 
