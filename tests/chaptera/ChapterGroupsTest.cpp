@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/AssetsENUM.hpp"
 #include "game/levels/levela/LevelAAssetsGroup.hpp"
 #include "game/levels/levela/LevelASoundsGroup.hpp"
 #include "platform/host/FrameQueue.hpp"
@@ -107,7 +108,7 @@ TEST(ChapterAGroups, LoadsFromTheAssetTreeLastItemFirstAndEmptiesItsLists) {
     };
     EXPECT_EQ(lines, order);
     EXPECT_TRUE(group->textures.empty() && group->textureAtlases.empty());
-    EXPECT_NE(manager.getTexture(LevelAAssetsGroup::BACKGROUND), nullptr);
+    EXPECT_NE(manager.getTexture(AssetsENUM::L1BG), nullptr);
     for (const auto& atlas : LevelAAssetsGroup().textureAtlases)
         EXPECT_NE(manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
 }
