@@ -77,10 +77,6 @@ public:
     virtual void setWidth(double value);
     virtual void setHeight(double value);
 
-    // Members the game writes when it fits a view to the screen.
-    Rectangle displayArea;
-    double scaleFactor = 1;
-
     DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is on, or null.
     Stage* stage() const;

@@ -87,7 +87,8 @@ Opens the game window. Escape is the BACK key, F11 switches full screen.
   --storage DIR      where the save lives (default: the per-user folder of the game);
                      created when absent
   --assets DIR       the asset tree (default: assets/ beside the executable)
-  --script FILE      input to play, one command a line (see below)
+  --script FILE      input to play, one command a line (see below); "-" reads it from
+                     standard input while the run goes on
   --screenshot FILE  save the last frame as a PNG when the run ends
   --log FILE         write the debug log to FILE instead of standard error
   --size WxH         the screen size in pixels (default 1136x768)
@@ -108,7 +109,15 @@ are screen pixels; blank lines and lines starting with # are skipped:
   FRAME dump FILE               write the display tree of this frame as text: the
                                 game's stage, then the roots "hostOverlay" (splash)
                                 and "advertOverlay" (advert placeholders)
+  FRAME sync                    once this frame's other commands are done (its dumps
+                                written, its screenshots saved), write "sync FRAME"
+                                on standard output and read on
   FRAME quit                    end the run after this frame
+
+With --script -, lines are played as they arrive, in frame order: the run waits at a
+frame until it has read a line of a later frame (or a sync of this one, which it answers
+before it reads the next line), a line for a frame already played is an error, and at
+the end of the input the run goes on to --frames.
 
 A bad flag or a bad script line is reported (FILE:LINE: reason) with exit status 2.
 )";

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 #include "BuildSettings.hpp"
 #include "platform/display/TreeDump.hpp"
+#include "platform/host/ScriptReader.hpp"
 
 namespace host {
 
@@ -22,7 +24,7 @@ Host::Settings hostSettings(const RunOptions& options, const std::filesystem::pa
 }  // namespace
 
 FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& storage,
-                     const std::filesystem::path& assets, std::vector<ScriptCommand> script, std::ostream& log)
+                     const std::filesystem::path& assets, ScriptPlayer script, std::ostream& log)
     : options_(options),
       log_(log),
       clock_(build::fps),
@@ -75,24 +77,36 @@ void FrameLoop::input(const ScriptCommand& command) {
         case Kind::tap:
         case Kind::drag:
         case Kind::screenshot:
-        case Kind::dump: break;  // spread by the player, or written after the frame is drawn
+        case Kind::dump:
+        case Kind::sync: break;  // spread by the player, or done after the frame is drawn
     }
 }
 
-bool FrameLoop::run() {
+int FrameLoop::run() {
     const Window::Input windowInput{
         .touch = [this](int id, display::TouchPhase phase, double x, double y) { router_->touch(id, phase, x, y); },
         .back = [this] { router_->back(); },
         .deviceReset = [this] { renderer_->onDeviceReset(); },
     };
+    int status = 0;
     for (;;) {
         std::vector<ScriptCommand> outputs;
         if (window_) {
             window_->pollEvents(host_, windowInput);
             followScreenSize();
         }
-        for (const ScriptCommand& command : script_.commandsAt(clock_.frame())) {
-            if (command.kind == ScriptCommand::Kind::screenshot || command.kind == ScriptCommand::Kind::dump) {
+        std::vector<ScriptCommand> due;
+        try {
+            due = script_.commandsAt(clock_.frame());
+        } catch (const ScriptReader::Error& e) {
+            std::cerr << "quenbrook: " << e.what() << '\n';
+            log_ << "quenbrook: " << e.what() << '\n';
+            status = 2;
+            break;
+        }
+        for (const ScriptCommand& command : due) {
+            using Kind = ScriptCommand::Kind;
+            if (command.kind == Kind::screenshot || command.kind == Kind::dump || command.kind == Kind::sync) {
                 outputs.push_back(command);
             } else {
                 input(command);
@@ -107,12 +121,19 @@ bool FrameLoop::run() {
         const bool last = quitAfterFrame_ || host_.quitRequested() ||
                           (options_.frames && clock_.frame() >= *options_.frames);
         render(outputs, last);
+        answer(outputs);
         if (last) break;
         if (window_) pace();
     }
-    if (!script_.finished()) log_ << "script: the run ended before its last lines were played\n";
+    if (status == 0 && !script_.finished()) log_ << "script: the run ended before its last lines were played\n";
     host_.exit();
-    return outputsWritten_;
+    return status != 0 ? status : outputsWritten_ ? 0 : 1;
+}
+
+void FrameLoop::answer(const std::vector<ScriptCommand>& outputs) {
+    for (const ScriptCommand& command : outputs) {
+        if (command.kind == ScriptCommand::Kind::sync) std::cout << "sync " << command.frame << std::endl;
+    }
 }
 
 void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
@@ -130,7 +151,7 @@ void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
     for (const ScriptCommand& command : outputs) {
         if (command.kind == ScriptCommand::Kind::screenshot) {
             screenshot(command.file);
-        } else {
+        } else if (command.kind == ScriptCommand::Kind::dump) {
             std::ofstream out(command.file, std::ios::trunc);
             // The game's tree, then what the host draws above it, each under its own
             // named root, so that a reader finds the splash and the advert placeholders.

@@ -26,12 +26,13 @@ namespace host {
 // script's input (touches and BACK to the advert overlay first, then the stage), the
 // frame queue, the stage's animation, sound and adverts, timers, the clock, the picture
 // (the stage, the host's overlay, the adverts), then the frame's screenshots and dumps
-// (the three trees, in that order).
+// (the three trees, in that order), then the answers to the frame's syncs ("sync FRAME"
+// on standard output).
 class FrameLoop {
 public:
     // Throws std::runtime_error when the video or sound output cannot be opened.
     FrameLoop(const RunOptions& options, const std::filesystem::path& storage,
-              const std::filesystem::path& assets, std::vector<ScriptCommand> script, std::ostream& log);
+              const std::filesystem::path& assets, ScriptPlayer script, std::ostream& log);
     ~FrameLoop();
 
     Platform& platform() { return *platform_; }
@@ -41,13 +42,16 @@ public:
     static constexpr const char* kHostOverlayName = "hostOverlay";
     static constexpr const char* kAdvertOverlayName = "advertOverlay";
 
-    // Runs frames until the game, the script or --frames ends the run. False when a
-    // screenshot or dump could not be written.
-    bool run();
+    // Runs frames until the game, the script or --frames ends the run; the exit status:
+    // 0, 1 when a screenshot or dump could not be written, 2 after a bad script line
+    // (reported on standard error).
+    int run();
 
 private:
     void input(const ScriptCommand& command);
     void render(const std::vector<ScriptCommand>& outputs, bool last);
+    // "sync FRAME" on standard output, at once, for the player waiting on the other end.
+    static void answer(const std::vector<ScriptCommand>& outputs);
     // A resized window: the stages and the advert placeholders take the new drawable size.
     void followScreenSize();
     void pace();

@@ -1,6 +1,7 @@
 #include "platform/host/Runner.hpp"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,8 @@
 
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/FrameLoop.hpp"
+#include "platform/host/LiveScript.hpp"
+#include "platform/host/ScriptList.hpp"
 #include "platform/host/ScriptReader.hpp"
 #include "platform/host/StorageDirectory.hpp"
 
@@ -56,10 +59,15 @@ int Runner::run(int argc, const char* const* argv, const Start& start) {
         return 0;
     }
 
-    std::vector<ScriptCommand> script;
-    if (options.script) {
+    // "-" is standard input, read line by line while the run goes on.
+    std::unique_ptr<ScriptSource> script;
+    if (options.script && *options.script == "-") {
+        script = std::make_unique<LiveScript>(STDIN_FILENO, "standard input", nullptr);
+    } else {
         try {
-            script = ScriptReader::readFile(options.script->string());
+            script = std::make_unique<ScriptList>(
+                options.script ? ScriptReader::readFile(options.script->string()) : std::vector<ScriptCommand>{},
+                options.script ? options.script->string() : std::string("script"));
         } catch (const ScriptReader::Error& e) {
             return usage(e.what());
         }
@@ -87,9 +95,10 @@ int Runner::run(int argc, const char* const* argv, const Start& start) {
         return 1;
     }
     try {
-        FrameLoop loop(options, storage, options.assets ? *options.assets : defaultAssets(), std::move(script), log);
+        FrameLoop loop(options, storage, options.assets ? *options.assets : defaultAssets(),
+                       ScriptPlayer(std::move(script)), log);
         if (start) start(loop.platform());
-        return loop.run() ? 0 : 1;
+        return loop.run();
     } catch (const std::exception& e) {
         log << "quenbrook: " << e.what() << '\n';
         if (options.log) std::cerr << "quenbrook: " << e.what() << '\n';

@@ -5,9 +5,10 @@
 namespace host {
 
 // One line of an input script: at the start of `frame`, do this. Coordinates are screen
-// pixels.
+// pixels. A sync ends the frame's input: once the frame's other commands are done the
+// runner answers it and reads on.
 struct ScriptCommand {
-    enum class Kind { tap, drag, down, move, up, keyBack, deactivate, activate, screenshot, dump, quit };
+    enum class Kind { tap, drag, down, move, up, keyBack, deactivate, activate, screenshot, dump, sync, quit };
 
     std::uint64_t frame = 0;
     Kind kind = Kind::quit;

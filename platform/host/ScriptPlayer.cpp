@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/host/ScriptList.hpp"
+#include "platform/host/ScriptReader.hpp"
+
 namespace host {
 
 namespace {
@@ -38,7 +41,10 @@ bool stepOf(const ScriptCommand& c, std::uint64_t frame, std::vector<ScriptComma
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands)
+    : ScriptPlayer(std::make_unique<ScriptList>(std::move(commands), "script")) {}
+
+ScriptPlayer::ScriptPlayer(std::unique_ptr<ScriptSource> source) : source_(std::move(source)) {}
 
 std::vector<ScriptCommand> ScriptPlayer::commandsAt(std::uint64_t frame) {
     std::vector<ScriptCommand> due;
@@ -47,19 +53,29 @@ std::vector<ScriptCommand> ScriptPlayer::commandsAt(std::uint64_t frame) {
         if (stepOf(c, frame, due)) goingOn.push_back(c);
     }
     spread_ = std::move(goingOn);
-    for (; next_ < commands_.size() && commands_[next_].frame <= frame; ++next_) {
-        const ScriptCommand& c = commands_[next_];
-        if (c.frame < frame) continue;  // its frame went by before play started
+    for (;;) {
+        if (!ahead_ && !ended_) {
+            ahead_ = source_->next();
+            ended_ = !ahead_;
+        }
+        if (!ahead_ || ahead_->frame > frame) break;
+        const ScriptCommand c = *std::exchange(ahead_, std::nullopt);
+        if (c.frame < frame) {
+            throw ScriptReader::Error(source_->name() + ":" + std::to_string(c.line) + ": frame " +
+                                      std::to_string(c.frame) + " is already played (the run is at frame " +
+                                      std::to_string(frame) + ")");
+        }
         if (c.kind == Kind::tap || c.kind == Kind::drag) {
             stepOf(c, frame, due);
             spread_.push_back(c);
         } else {
             due.push_back(c);
         }
+        if (c.kind == Kind::sync) break;
     }
     return due;
 }
 
-bool ScriptPlayer::finished() const { return next_ == commands_.size() && spread_.empty(); }
+bool ScriptPlayer::finished() const { return !ahead_ && spread_.empty(); }
 
 }  // namespace host

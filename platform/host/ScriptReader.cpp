@@ -104,7 +104,7 @@ private:
     int line_;
 };
 
-ScriptCommand readLine(std::string_view text, const std::string& file, int line) {
+ScriptCommand parseLine(std::string_view text, const std::string& file, int line) {
     LineReader in(text, file, line);
     ScriptCommand command;
     command.line = line;
@@ -133,6 +133,8 @@ ScriptCommand readLine(std::string_view text, const std::string& file, int line)
     } else if (name == "screenshot" || name == "dump") {
         command.kind = name == "dump" ? Kind::dump : Kind::screenshot;
         command.file = in.fileName();
+    } else if (name == "sync") {
+        command.kind = Kind::sync;
     } else if (name == "quit") {
         command.kind = Kind::quit;
     } else {
@@ -152,13 +154,17 @@ std::vector<ScriptCommand> ScriptReader::read(std::string_view text, const std::
         const std::size_t newline = text.find('\n');
         std::string_view current = text.substr(0, newline);
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        current = trim(current);
-        if (current.empty() || current.front() == '#') continue;
-        commands.push_back(readLine(current, fileName, line));
+        if (auto command = readLine(current, fileName, line)) commands.push_back(std::move(*command));
     }
     std::stable_sort(commands.begin(), commands.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
     return commands;
+}
+
+std::optional<ScriptCommand> ScriptReader::readLine(std::string_view text, const std::string& fileName, int line) {
+    text = trim(text);
+    if (text.empty() || text.front() == '#') return std::nullopt;
+    return parseLine(text, fileName, line);
 }
 
 std::vector<ScriptCommand> ScriptReader::readFile(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
 
     // Commands in frame order; commands of one frame keep their order in the text.
     static std::vector<ScriptCommand> read(std::string_view text, const std::string& fileName);
+    // One line, numbered `line` from 1; nothing for a blank or comment line.
+    static std::optional<ScriptCommand> readLine(std::string_view text, const std::string& fileName, int line);
     // Reads a file; a file that cannot be read is an Error too.
     static std::vector<ScriptCommand> readFile(const std::string& path);
 };

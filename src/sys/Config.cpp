@@ -105,14 +105,14 @@ std::string number(double value) {
 }
 }  // namespace
 
-void Config::setToScreen(display::DisplayObject& view) {
+void Config::setToScreen(display::DisplayObject& view, FittedArea& fitted) {
     const ScreenFit result = fitToScreen();
     view.setScaleX(result.scaleX);
     view.setScaleY(result.scaleY);
     view.setX(result.x);
     view.setY(result.y);
-    view.displayArea = result.displayArea;
-    view.scaleFactor = result.scaleFactor;
+    fitted.displayArea = result.displayArea;
+    fitted.scaleFactor = result.scaleFactor;
     const auto& a = result.displayArea;
     console("[object " + std::string(view.className()) + "] displayed :(x=" + number(a.x) + ", y=" + number(a.y) +
             ", w=" + number(a.width) + ", h=" + number(a.height) + ")");

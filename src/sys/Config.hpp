@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "assets/AssetsENUM.hpp"
-#include "sys/ScreenFit.hpp"
+#include <concepts>
 
-namespace display {
-class DisplayObject;
-}
+#include "assets/AssetsENUM.hpp"
+#include "core/display/FittedArea.hpp"
+#include "platform/display/DisplayObject.hpp"
 #include "platform/display/Rectangle.hpp"
+#include "sys/ScreenFit.hpp"
 
 // The design area, its always-visible safe area, the device screen and the fitting of
 // a design-sized view to that screen.
@@ -31,6 +31,12 @@ public:
     // fit() of the current screen, writing the case's debug line.
     static ScreenFit fitToScreen();
     // Scales and centres a screen or play layer of the design size on the current screen
-    // and records what of it is visible in its displayArea and scaleFactor.
-    static void setToScreen(display::DisplayObject& view);
+    // and records what of it is visible in `fitted`.
+    static void setToScreen(display::DisplayObject& view, FittedArea& fitted);
+    // The same for a view that keeps its own fit values.
+    template <class View>
+        requires std::derived_from<View, display::DisplayObject> && std::derived_from<View, FittedArea>
+    static void setToScreen(View& view) {
+        setToScreen(view, view);
+    }
 };

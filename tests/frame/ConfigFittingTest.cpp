@@ -82,16 +82,17 @@ TEST(ConfigFitting, SetToScreenScalesAndCentresTheView) {
     Config::screenWidth = 1280;
     Config::screenHeight = 720;
     display::Sprite view;
-    Config::setToScreen(view);
-    Config::setToScreen(view);  // the design size, not the fitted bounds, decides
+    FittedArea fitted;
+    Config::setToScreen(view, fitted);
+    Config::setToScreen(view, fitted);  // the design size, not the fitted bounds, decides
     Trace::setSink(previous);
     EXPECT_NEAR(view.scaleX(), 1280.0 / 1136, 1e-9);
     EXPECT_NEAR(view.scaleY(), 1280.0 / 1136, 1e-9);
     EXPECT_EQ(view.x(), 0);
     EXPECT_EQ(view.y(), -73);
-    EXPECT_NEAR(view.displayArea.y, 64.5, 1e-3);
-    EXPECT_NEAR(view.displayArea.height, 639, 1e-3);
-    EXPECT_NEAR(view.scaleFactor, 1.12676, 1e-5);
+    EXPECT_NEAR(fitted.displayArea.y, 64.5, 1e-3);
+    EXPECT_NEAR(fitted.displayArea.height, 639, 1e-3);
+    EXPECT_NEAR(fitted.scaleFactor, 1.12676, 1e-5);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "-expand on width (setToScreen)");
     EXPECT_EQ(lines[1], "-[object Sprite] displayed :(x=0, y=64.5, w=1136, h=639)");

@@ -1,8 +1,10 @@
 #include "platform/host/CommandLine.hpp"
+#include "platform/host/LiveScript.hpp"
 #include "platform/host/ScriptPlayer.hpp"
 #include "platform/host/ScriptReader.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -80,6 +82,21 @@ TEST(ScriptReader, ErrorsNameTheLine) {
         {std::string("5 dump a\0b", 10), "play.txt:1: file name holds a NUL byte"},
     };
     for (const Case& c : cases) EXPECT_EQ(readError(c.text), c.error) << c.text;
+}
+
+// Lines read from a pipe as they come: numbered as they stand, comments skipped, a last
+// line without its newline kept.
+TEST(LiveScript, ReadsLinesAsTheyCome) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string text = "1 tap 1 2\n\n# a comment\n3 sync\n4 quit";
+    ASSERT_EQ(::write(fds[1], text.data(), text.size()), ssize_t(text.size()));
+    ::close(fds[1]);
+    host::LiveScript script(fds[0], "standard input", nullptr);
+    std::vector<std::pair<Kind, int>> read;
+    while (auto c = script.next()) read.emplace_back(c->kind, c->line);
+    EXPECT_EQ(read, (std::vector<std::pair<Kind, int>>{{Kind::tap, 1}, {Kind::sync, 4}, {Kind::quit, 5}}));
+    ::close(fds[0]);
 }
 
 TEST(ScriptReader, UnreadableFile) {

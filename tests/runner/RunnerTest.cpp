@@ -16,6 +16,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Runner.hpp"
+#include "tests/e2e/RunnerSession.hpp"
 #include "tests/support/Slurp.hpp"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(RunnerTest, HelpExplainsEveryFlagAndScriptCommand) {
                              "--screenshot FILE", "--log FILE", "--size WxH", "FRAME tap X Y",
                              "FRAME drag X1 Y1 X2 Y2 STEPS", "FRAME down X Y", "FRAME move X Y", "FRAME up X Y",
                              "FRAME key back", "FRAME deactivate", "FRAME activate", "FRAME screenshot FILE",
-                             "FRAME dump FILE", "FRAME quit"}) {
+                             "FRAME dump FILE", "FRAME sync", "FRAME quit", "--script -"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }
@@ -138,6 +139,44 @@ TEST_F(RunnerTest, UnwritableScreenshotFailsTheRun) {
     const Result r = run("--headless --frames 2 --screenshot no/such/folder/a.png");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot write the screenshot no/such/folder/a.png"), std::string::npos) << r.err;
+}
+
+// A player drives the run as it goes: it looks at a frame, then decides its next lines.
+TEST_F(RunnerTest, ScriptFromStandardInputWaitsAtEachSyncUntilTheNextLine) {
+    e2e::RunnerSession run(dir, {"--storage", (dir / "storage").string(), "--log", "log.txt", "--frames", "200"});
+    const e2e::Dump first = run.look(10);
+    ASSERT_TRUE(first.has("Stage")) << run.error();
+    // The run waits at frame 10 however long the player thinks: a line for frame 11 is
+    // still in time.
+    ::usleep(300'000);
+    ASSERT_TRUE(run.tap(11, 100, 100)) << run.error();
+    // Syncs one frame apart, and a screenshot written by the time its frame is answered.
+    ASSERT_TRUE(run.send("11 screenshot shot.png")) << run.error();
+    ASSERT_TRUE(run.sync(11)) << run.error();
+    EXPECT_EQ(slurp(dir / "shot.png").substr(0, 4), "\x89PNG");
+    ASSERT_TRUE(run.drag(12, 10, 10, 200, 300, 4)) << run.error();
+    EXPECT_TRUE(run.look(12).has("Stage")) << run.error();
+    EXPECT_EQ(run.frame(), 13u);
+    // After the end of the input the run goes on to --frames: the start-up, far later
+    // than the last line, gets done.
+    EXPECT_EQ(run.finish(), 0) << run.error();
+    EXPECT_NE(slurp(dir / "log.txt").find("application ready"), std::string::npos);
+}
+
+TEST_F(RunnerTest, StandardInputLinesForPlayedFramesOrBadLinesEndTheRunWithTwo) {
+    struct Case { std::string lines, message; } cases[] = {
+        // The sync is line 1: frame 10 is done once it is answered.
+        {"10 tap 1 1", "standard input:2: frame 10 is already played (the run is at frame 11)"},
+        {"# a comment\n\n3 tap 1 1", "standard input:4: frame 3 is already played (the run is at frame 11)"},
+        {"12 jump", "standard input:2: unknown command 'jump'"},
+    };
+    for (const Case& c : cases) {
+        e2e::RunnerSession run(dir, {"--storage", (dir / "storage").string(), "--log", "log.txt"});
+        ASSERT_TRUE(run.sync(10)) << run.error();
+        ASSERT_TRUE(run.send(c.lines));
+        EXPECT_EQ(run.finish(), 2) << c.lines;
+        EXPECT_NE(run.error().find("quenbrook: " + c.message), std::string::npos) << c.lines << run.error();
+    }
 }
 
 TEST_F(RunnerTest, StorageFolderIsCreated) {

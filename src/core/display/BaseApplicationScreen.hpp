@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/display/FittedArea.hpp"
 #include "core/display/IBaseApplicationScreen.hpp"
 #include "core/display/ScreenBaseLayer.hpp"
 #include "platform/display/Sprite.hpp"
@@ -9,7 +10,7 @@
 // Base of the menu screens. A screen is made with no arguments, loads its own asset group
 // behind the loading panel, dispatches ONLOADED on itself once it is built and removes its
 // group when it is disposed.
-class BaseApplicationScreen : public display::Sprite, public IBaseApplicationScreen {
+class BaseApplicationScreen : public display::Sprite, public FittedArea, public IBaseApplicationScreen {
 public:
     inline static const std::string ONLOADED = "onloaded";
 

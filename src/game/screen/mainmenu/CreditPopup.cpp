@@ -13,7 +13,7 @@
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 
 CreditPopup::CreditPopup(const MMAssetGroup&, const display::TextureAtlas& toolAtlas, MainMenuScreen* menu)
-    : holder(std::make_shared<display::Sprite>()),
+    : holder(std::make_shared<ScreenBaseLayer>()),
       backGround(std::make_shared<display::Image>(KLG::assetMan()->getTexture(MMAssetGroup::CREDIT_BACK))),
       yellowShadow(std::make_shared<display::Image>(KLG::assetMan()->getTexture(MMAssetGroup::CREDIT_SHADOW))),
       mainMenu(menu),

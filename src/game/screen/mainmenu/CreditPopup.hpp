@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/display/ScreenBaseLayer.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
@@ -27,7 +28,7 @@ public:
 
     void dispose() override;
 
-    std::shared_ptr<display::Sprite> holder;  // fitted to the screen; everything below lies in it
+    std::shared_ptr<ScreenBaseLayer> holder;  // fitted to the screen; everything below lies in it
     std::shared_ptr<display::Image> backGround;
     std::shared_ptr<display::Image> yellowShadow;
     MainMenuScreen* mainMenu;
