@@ -1,6 +1,7 @@
 #include "game/com/VisualEffector.hpp"
 
 #include <array>
+#include <vector>
 #include <utility>
 
 #include "KLG.hpp"
@@ -16,6 +17,15 @@
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
 namespace {
+// The marks that have a picture of their own, and those pictures, in the same order.
+constexpr std::array<int, 14> kMarkValues{10, 15, 20, 25, 30, 35, 40, 50, 60, -10, -15, -20, -25, -30};
+constexpr std::array<const char*, 14> kMarkPictures{
+    "ten",      "fifteen",      "twenty",      "twentyfive",      "thirty",     "thirtyfive", "forty",
+    "fifty",    "sixty",        "minusten",    "minusfifteen",    "minustwenty", "minustwentyfive", "minusthirty"};
+// Every other picture the layer shows: the bonuses picked up are named by their ids.
+constexpr std::array<const char*, 12> kOtherPictures{
+    "none", "liveicon", "potionbee", "potionfly", "supertarget", "superspeed", "supertangue", "onelife",
+    "bonus", "combo", "superrisked", "nonstophits"};
 const std::string kNone = "none";
 const std::string kLiveIcon = "liveicon";
 const std::string kBonus = "bonus";
@@ -32,42 +42,33 @@ VisualEffector::VisualEffector(GameLayer* game)
 
 VisualEffector::VisualEffector(GameLayer* game, std::shared_ptr<display::TextureAtlas> atlas)
     : fxAtlas(std::move(atlas)), gameLayer(game), fxHolder(std::make_shared<display::Sprite>()) {
-    if (!fxAtlas) console("no atlas " + AssetsENUM::FXATLAS + ": effects are left out", *this);
+    if (!fxAtlas) {
+        console("no atlas " + AssetsENUM::FXATLAS + ": effects are left out", *this);
+    } else {
+        // Each picture is looked up once; an effect then only copies its texture.
+        for (const char* name : kMarkPictures) pictures_.emplace(name, fxAtlas->getTexture(name));
+        for (const char* name : kOtherPictures) pictures_.emplace(name, fxAtlas->getTexture(name));
+    }
     addChild(fxHolder);
 }
 
 VisualEffector::~VisualEffector() = default;
 
 const std::string& VisualEffector::getMarkAsString(int mark) {
-    static const std::array<std::pair<int, std::string>, 14> pictures{{
-        {10, "ten"},
-        {15, "fifteen"},
-        {20, "twenty"},
-        {25, "twentyfive"},
-        {30, "thirty"},
-        {35, "thirtyfive"},
-        {40, "forty"},
-        {50, "fifty"},
-        {60, "sixty"},
-        {-10, "minusten"},
-        {-15, "minusfifteen"},
-        {-20, "minustwenty"},
-        {-25, "minustwentyfive"},
-        {-30, "minusthirty"},
-    }};
-    for (const auto& [value, name] : pictures) {
-        if (value == mark) return name;
+    static const std::vector<std::string> names(kMarkPictures.begin(), kMarkPictures.end());
+    for (std::size_t i = 0; i < kMarkValues.size(); ++i) {
+        if (kMarkValues[i] == mark) return names[i];
     }
     return kNone;
 }
 
 std::shared_ptr<display::Image> VisualEffector::picture(const std::string& name) const {
-    auto texture = fxAtlas ? fxAtlas->getTexture(name) : nullptr;
-    if (!texture) {
+    const auto found = pictures_.find(name);
+    if (found == pictures_.end() || !found->second) {
         if (fxAtlas) console("no picture " + name + " in " + AssetsENUM::FXATLAS + ": the effect is left out", *this);
         return nullptr;
     }
-    auto image = std::make_shared<display::Image>(std::move(texture));
+    auto image = std::make_shared<display::Image>(found->second);
     image->setPivotX(image->width() / 2);
     image->setPivotY(image->height() / 2);
     return image;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -54,5 +55,6 @@ private:
     void step();
     void leaveUpdates();
 
+    std::map<std::string, std::shared_ptr<display::Texture>, std::less<>> pictures_;
     UpdateHandle stepHandle_;
 };
