@@ -51,6 +51,13 @@ struct SpiderRig {
         emitter->t = emitter->bornTime + 1;
         emitter->update();
     }
+    // Waves until one of two spiders is out.
+    void waveOfTwo() {
+        for (wave(); emitter->spiders().size() != 2; wave()) {
+            emitter->removeChildren(true);
+            emitter->update();
+        }
+    }
 
     effectstest::DebugLines log;
     std::shared_ptr<display::TextureAtlas> atlas = effectstest::atlasOf(
@@ -160,11 +167,7 @@ TEST(SpiderEmitter, AtMostOneSpiderOfAWaveCarriesABonusFromThePartsList) {
 // spider ending its movement ends the emitter's step: the next spider moves on the next.
 TEST(SpiderEmitter, SpidersLeaveOneAStepAndTheNextWaitStartsWhenNoneIsLeft) {
     SpiderRig rig;
-    do {
-        rig.emitter->removeChildren(true);
-        rig.emitter->update();
-        rig.wave();
-    } while (rig.emitter->spiders().size() != 2);
+    rig.waveOfTwo();
     Spiders two = rig.emitter->spiders();
     for (int i = 0; i < 20; ++i) rig.pass();
     two[0]->t = two[0]->duration;
@@ -193,11 +196,7 @@ TEST(SpiderEmitter, SpidersLeaveOneAStepAndTheNextWaitStartsWhenNoneIsLeft) {
 
 TEST(SpiderEmitter, ACaughtSpiderLeavesWithItsRopeAndAScaredOneClimbsOutIn14Steps) {
     SpiderRig rig;
-    do {
-        rig.emitter->removeChildren(true);
-        rig.emitter->update();
-        rig.wave();
-    } while (rig.emitter->spiders().size() != 2);
+    rig.waveOfTwo();
     for (int i = 0; i < 300; ++i) rig.pass();
     Spiders two = rig.emitter->spiders();
 
