@@ -41,6 +41,37 @@ TEST(Bounds, RotatedAndFlippedObjectsGiveTheBoxOfTheirCorners) {
     EXPECT_NEAR(quad->width(), 100, 1e-9);
 }
 
+// Turned by any other angle every corner is the extreme of one side of the box, so the
+// box needs all four. Centred on its pivot, a w x h quad turned by a covers
+// |w cos a| + |h sin a| by |w sin a| + |h cos a| around the point it stands on.
+TEST(Bounds, ObjectsTurnedByAnyAngleGiveTheBoxOfAllFourCorners) {
+    const double angles[] = {kPi / 6, kPi / 4, 2.0, -kPi / 3, -2.8};
+    for (double angle : angles) {
+        auto layer = std::make_shared<Sprite>();
+        auto holder = std::make_shared<Sprite>();
+        auto quad = std::make_shared<Quad>(100, 20);
+        layer->addChild(holder);
+        holder->addChild(quad);
+        quad->setPivotX(50);
+        quad->setPivotY(10);
+        quad->setX(200);
+        quad->setY(100);
+        quad->setRotation(angle);
+        const double w = std::abs(100 * std::cos(angle)) + std::abs(20 * std::sin(angle));
+        const double h = std::abs(100 * std::sin(angle)) + std::abs(20 * std::cos(angle));
+        SCOPED_TRACE(angle);
+        expectBox(quad->getBounds(layer), 200 - w / 2, 100 - h / 2, w, h);
+        // A container turned by the angle holds an upright child: the same box.
+        quad->setRotation(0);
+        holder->setPivotX(200);
+        holder->setPivotY(100);
+        holder->setX(200);
+        holder->setY(100);
+        holder->setRotation(angle);
+        expectBox(holder->getBounds(layer), 200 - w / 2, 100 - h / 2, w, h);
+    }
+}
+
 TEST(Bounds, ContainerCountsHiddenChildrenAndKeepsZeroSizedOnes) {
     auto tip = std::make_shared<Sprite>();
     auto picture = std::make_shared<Quad>(10, 10);

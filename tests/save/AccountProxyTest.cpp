@@ -2,8 +2,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KLG.hpp"
@@ -103,11 +105,11 @@ protected:
     fs::path file() const { return storage / "tarnkit_quenbrook.db"; }
 
     // A start-up of the save: "mapxy", then "accntprx", as the application registers them.
-    std::shared_ptr<AccountProxy> start() {
+    std::shared_ptr<AccountProxy> start(std::chrono::milliseconds busyTimeout = AccountProxy::BUSY_TIMEOUT) {
         GSegment::proxsies.clear();
         lines.clear();
         KLG::registerProxy("mapxy", std::make_shared<MapProxy>());
-        auto account = std::make_shared<AccountProxy>(storage, [] { return kNow; });
+        auto account = std::make_shared<AccountProxy>(storage, [] { return kNow; }, busyTimeout);
         KLG::registerProxy("accntprx", account);
         return account;
     }
@@ -384,4 +386,149 @@ TEST_F(SaveDatabase, StoredTreeFromAnotherWriterReads) {
     EXPECT_FALSE(logged("::[AccountProxy]- stored progress was damaged and has been repaired"));
     EXPECT_EQ(*map()->getUserLevelPart("partA1"), (UserLevelPartDataVO{"partA1", "completed", 620}));
     EXPECT_EQ(*map()->getUserLevelPart("partA2"), (UserLevelPartDataVO{"partA2", "", 0}));
+}
+
+// Every save writes row 1, so start-up reads row 1 whatever else the table holds, and
+// leaves the other rows as they are.
+TEST_F(SaveDatabase, RowOneIsReadAndOtherRowsAreLeftAlone) {
+    struct Case {
+        const char* what;
+        const char* move;        // what happens to the saved row 1 (score 512, 3 bee potions)
+        const char* other;       // a row of another id beside it
+        int a1Score, beePotions;  // what the game then shows
+        std::vector<std::string> rowsAfterSave;
+    } cases[] = {
+        {"rows 0 and 1", "", "INSERT INTO usermapdata (id,username,potionbee) VALUES (0,'other',9)", 512, 3,
+         {"0|other|9|NULL|NULL|NULL|NULL|NULL", "1|new user|3|0|0|77|1|1"}},
+        {"only row 2", "UPDATE usermapdata SET id = 2 WHERE id = 1", "", 0, 0,
+         {"1|new user|0|0|0|77|1|1", "2|new user|3|0|0|0|1|1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file());
+        {
+            auto account = start();
+            map()->completePart(0, 0, 512);
+            account->data().beePotionAmount = 3;
+            account->saveGame();
+        }
+        Sql(file()).exec(std::string("SELECT 1;") + c.move);
+        Sql(file()).exec(std::string("SELECT 1;") + c.other);
+
+        auto account = start();
+        EXPECT_EQ(map()->getUserLevelPart("partA1")->score, c.a1Score);
+        EXPECT_EQ(account->data().beePotionAmount, c.beePotions);
+        account->data().arcadeScore = 77;
+        account->saveGame();
+        EXPECT_EQ(Sql(file()).rows(), c.rowsAfterSave);
+    }
+}
+
+// Another program holding the file: start-up waits for it a while; when the row still
+// cannot be read the game plays, says so once, and never writes over the row it did not see.
+TEST_F(SaveDatabase, LockedDatabaseIsWaitedForAndNeverOverwrittenUnread) {
+    {
+        auto account = start();
+        map()->completePart(0, 0, 650);
+        account->saveGame();
+    }
+    const auto saved = Sql(file()).rows();
+    const auto savedBlob = Sql(file()).blob();
+    {
+        Sql other(file());
+        other.exec("BEGIN EXCLUSIVE");
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            other.exec("COMMIT");
+        });
+        start();
+        release.join();
+    }
+    EXPECT_TRUE(logged("::[AccountProxy]- Game loaded"));
+    EXPECT_EQ(map()->getUserLevelPart("partA1")->score, 650);
+
+    Sql other(file());
+    other.exec("BEGIN EXCLUSIVE");
+    auto account = start(std::chrono::milliseconds(20));
+    EXPECT_FALSE(logged("::[AccountProxy]- Game loaded"));
+    EXPECT_EQ(map()->data().visitedMapData.userMapLevelData.size(), 1u);  // the game plays
+    const std::string unread =
+        "::[AccountProxy]- the saved progress cannot be read: nothing is saved in this run, so that it is not overwritten";
+    EXPECT_TRUE(logged(unread));
+    other.exec("COMMIT");
+
+    map()->completePart(0, 0, 90);
+    lines.clear();
+    int completions = 0;
+    account->saveGame([&] { ++completions; });
+    account->saveTutorialSetting();
+    account->saveGame([&] { ++completions; });
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(lines.empty()) << lines.front();  // said once, at start-up
+    EXPECT_EQ(Sql(file()).rows(), saved);
+    EXPECT_EQ(Sql(file()).blob(), savedBlob);
+}
+
+// The damaged file cannot be copied aside (a folder stands where the copy would go): the
+// row stays as it was and no save reports success.
+TEST_F(SaveDatabase, DamagedSaveIsNotOverwrittenWhenItsCopyCannotBeKept) {
+    start();
+    Sql(file()).setBlob({0x0a, 0xff, 0x13, 0x00});
+    Sql(file()).exec("UPDATE usermapdata SET firstTuto = 1, potionfly = 4 WHERE id=1");
+    const auto damaged = Sql(file()).rows();
+    fs::create_directories(storage / ("tarnkit_quenbrook.db.bad-" + std::to_string(kNow)) / "x");
+
+    auto account = start();
+    EXPECT_EQ(account->data().flyPotionAmount, 4);
+    account->data().firstTuto = 0;
+    account->data().flyPotionAmount = 1;
+    lines.clear();
+    int completions = 0;
+    account->saveTutorialSetting();
+    account->saveGame([&] { ++completions; });
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(logged("::[AccountProxy]- game saved"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Error message: "); }));
+    EXPECT_EQ(Sql(file()).rows(), damaged);
+    EXPECT_EQ(Sql(file()).blob(), (std::vector<std::uint8_t>{0x0a, 0xff, 0x13, 0x00}));
+}
+
+// Whatever is wrong with a record (a number out of range, a text where a number belongs,
+// a number where a text belongs), the parts before it are kept and the tree ends there.
+TEST_F(SaveDatabase, BadValueInARecordKeepsTheRecordsBeforeIt) {
+    using namespace amf;
+    auto part = [](Value name, Value status, Value score) {
+        return Value(makeObject("UserLevelPartDataVO", {{"name", name}, {"status", status}, {"score", score}}));
+    };
+    auto tree = [&](Value third) {
+        auto chapter = makeObject("UserLevelDataVO",
+                                  {{"name", "levelA"},
+                                   {"status", Null{}},
+                                   {"parts", Value(makeObjectVector("UserLevelPartDataVO",
+                                                                    {part("partA1", "completed", 600),
+                                                                     part("partA2", "completed", 610), third,
+                                                                     part("partA4", Null{}, 0)}))}});
+        return Encoder::encode(Value(makeObject(
+            "VisitedMapDataVO", {{"userMapLevelData", Value(makeObjectVector("UserLevelDataVO", {Value(chapter)}))}})));
+    };
+    struct Case { const char* what; Value third; } cases[] = {
+        {"score 1e300", part("partA3", "completed", 1e300)},
+        {"score as a text", part("partA3", "completed", "777")},
+        {"status as a number", part("partA3", 5, 620)},
+        {"name as a number", part(3, "completed", 620)},
+        {"an unknown status", part("partA3", "won", 620)},
+        {"a null record", Null{}},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql(file()).setBlob(tree(c.third));
+        start();
+        EXPECT_TRUE(logged("::[AccountProxy]- stored progress was damaged and has been repaired"));
+        const auto& chapters = map()->data().visitedMapData.userMapLevelData;
+        ASSERT_EQ(chapters.size(), 1u);
+        ASSERT_EQ(chapters[0]->parts.size(), 2u);
+        EXPECT_EQ(*chapters[0]->parts[0], (UserLevelPartDataVO{"partA1", "completed", 600}));
+        EXPECT_EQ(*chapters[0]->parts[1], (UserLevelPartDataVO{"partA2", "completed", 610}));
+    }
 }

@@ -181,7 +181,7 @@ TEST_F(StateEngineFlow, CompletingAPartWithoutAProgressRecordRecordsNothingAndGo
     rig->playPart(0, 0);
     rig->storyScreen()->interfaceLayer->userPartData = nullptr;  // a repaired save lacked it
     rig->engine().setState("prtcmpltd");
-    EXPECT_TRUE(rig->log.has("::[StateEngine]- no progress record for the completed part"));
+    EXPECT_TRUE(rig->log.has("::[PartCompletion]- no progress record for the completed part"));
     EXPECT_EQ(rig->storyScreen()->interfaceLayer->mode, "prtcmpltd");
     EXPECT_EQ(record(0, 0)->status, "");
     EXPECT_NE(record(0, 1), nullptr);
@@ -199,7 +199,7 @@ TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
 
 TEST_F(StateEngineFlow, TheLastPartEndsTheStoryTheFirstTimeAndShowsTheMapAfter) {
     for (int level = 0; level < 6; ++level) {
-        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) {
             rig->map().openNewPart(level, part);
         }
     }
@@ -547,7 +547,7 @@ TEST_F(StateEngineFlow, EachMenuStateDropsTheSoundsInItsOwnOrder) {
 
 TEST_F(StateEngineFlow, APlayScreenIsNamedByChapterAndPartIndex) {
     for (int level = 0; level <= 3; ++level) {
-        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) {
             rig->map().openNewPart(level, part);
         }
     }

@@ -26,9 +26,10 @@ int intColumn(const SqlConnection::Row& row, std::string_view name) {
 
 }  // namespace
 
-AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock)
+AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock, std::chrono::milliseconds busyTimeout)
     : storageDirectory_(std::move(storageDirectory)),
       clock_(std::move(clock)),
+      busyTimeout_(busyTimeout),
       mapProxy_(KLG::getProxy<MapProxy>("mapxy")) {}
 
 std::int64_t AccountProxy::systemClock() {
@@ -42,27 +43,42 @@ bool AccountProxy::runCommand(const std::string& command, const std::vector<SqlC
 }
 
 void AccountProxy::initialize() {
-    if (connection_.open(storageDirectory_ / DATABASE_FILE)) {
+    if (connection_.open(storageDirectory_ / DATABASE_FILE, busyTimeout_)) {
         std::vector<SqlConnection::Row> rows;
         const bool ready = connection_.run(DBCommands::JOURNAL_MODE, {}, &rows) &&
                            connection_.run(DBCommands::SYNCHRONOUS) &&
                            runCommand(DBCommands::CREATE_MAP_DATABASE, {});
         rows.clear();
         if (ready && runCommand(DBCommands::LOAD_MAPDATA, {}, &rows)) {
-            if (rows.empty()) {
-                firstRun();
+            rowRead_ = true;
+            // Every save writes row 1, so row 1 is what is read; other rows are left alone.
+            auto one = std::find_if(rows.begin(), rows.end(),
+                                    [](const SqlConnection::Row& row) { return intColumn(row, "id") == 1; });
+            if (one != rows.end()) {
+                restore(*one);
             } else {
-                restore(rows.front());
+                firstRun(rows.empty() ? DBCommands::SAVE_FIRST_GAME : DBCommands::RESTORE_SAVE_ROW);
             }
         }
         console("SQL conneted");
     }
+    rowWasRead();
     // Whatever failed above, play starts from a usable tree.
     auto& tree = mapProxy_->data().visitedMapData;
     if (tree.userMapLevelData.empty()) tree = VisitedMapRepair::firstRunTree(mapProxy_->data().gameMapLevelData);
 }
 
-void AccountProxy::firstRun() {
+bool AccountProxy::rowWasRead() {
+    if (rowRead_) return true;
+    if (!unreadSaid_) {
+        unreadSaid_ = true;
+        console("the saved progress cannot be read: nothing is saved in this run, so that it is not overwritten",
+                *this);
+    }
+    return false;
+}
+
+void AccountProxy::firstRun(const std::string& insert) {
     mapProxy_->data().visitedMapData = VisitedMapRepair::firstRunTree(mapProxy_->data().gameMapLevelData);
     console("first game user data has been created", *this);
     std::vector<SqlConnection::Parameter> parameters{
@@ -75,7 +91,7 @@ void AccountProxy::firstRun() {
         {"@firstTuto", std::int64_t{1}},
         {"@firstArcadeTuto", std::int64_t{1}},
     };
-    if (runCommand(DBCommands::SAVE_FIRST_GAME, parameters)) console("first game user data has been SAVED", *this);
+    if (runCommand(insert, parameters)) console("first game user data has been SAVED", *this);
 }
 
 void AccountProxy::restore(const SqlConnection::Row& row) {
@@ -85,12 +101,9 @@ void AccountProxy::restore(const SqlConnection::Row& row) {
     if (blob != row.end()) {
         if (const auto* bytes = std::get_if<SqlConnection::Blob>(&blob->second)) {
             std::string error;
-            if (auto decoded = codec_.decode(*bytes, &error)) {
-                tree = std::move(*decoded);
-                readable = true;
-            } else {
-                console("stored progress cannot be read: " + error, *this);
-            }
+            if (auto decoded = codec_.decode(*bytes, &error)) tree = std::move(*decoded);
+            readable = error.empty();
+            if (!readable) console("stored progress cannot be read whole: " + error, *this);
         }
     }
     const bool repaired = VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData);
@@ -142,7 +155,7 @@ bool AccountProxy::keepDamagedCopy() {
 }
 
 bool AccountProxy::writeRow() {
-    if (!keepDamagedCopy()) return false;
+    if (!rowWasRead() || !keepDamagedCopy()) return false;
     const auto parameters = rowParameters();
     if (!runCommand(DBCommands::SAVE_GAME, parameters)) return false;
     if (connection_.changes() == 1) return true;
@@ -165,7 +178,7 @@ void AccountProxy::saveGame(std::function<void()> onComplete) {
 // Nothing hears how it went: a flag it could not write stays changed in memory and goes
 // to the file with the next saveGame.
 void AccountProxy::saveTutorialSetting() {
-    if (!keepDamagedCopy()) return;
+    if (!rowWasRead() || !keepDamagedCopy()) return;
     runCommand(DBCommands::SAVE_TUTOSETTING,
                {
                    {"@firstTuto", std::int64_t{data_.firstTuto}},

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,8 +25,12 @@ public:
     // Seconds since the Unix epoch; names the copy kept of a damaged save.
     using Clock = std::function<std::int64_t()>;
 
+    // How long a statement waits for a file that another program holds locked.
+    static constexpr std::chrono::milliseconds BUSY_TIMEOUT{5000};
+
     // Fetches "mapxy" from the facade, which must be registered first.
-    explicit AccountProxy(std::filesystem::path storageDirectory, Clock clock = systemClock);
+    explicit AccountProxy(std::filesystem::path storageDirectory, Clock clock = systemClock,
+                          std::chrono::milliseconds busyTimeout = BUSY_TIMEOUT);
 
     void initialize() override;
     std::string_view className() const override { return "AccountProxy"; }
@@ -50,14 +55,18 @@ private:
     bool runCommand(const std::string& command, const std::vector<SqlConnection::Parameter>& parameters,
                     std::vector<SqlConnection::Row>* rows = nullptr,
                     SqlConnection::Failure failure = SqlConnection::Failure::Report);
-    void firstRun();
+    void firstRun(const std::string& insert);
     void restore(const SqlConnection::Row& row);
+    // False, once said in the log, while the row could not be read: a save then would
+    // write over progress this run never saw.
+    bool rowWasRead();
     std::vector<SqlConnection::Parameter> rowParameters() const;
     bool writeRow();
     bool keepDamagedCopy();
 
     std::filesystem::path storageDirectory_;
     Clock clock_;
+    std::chrono::milliseconds busyTimeout_;
     AccountDataVO data_;
     std::shared_ptr<MapProxy> mapProxy_;
     ProgressCodec codec_;
@@ -65,4 +74,6 @@ private:
     std::function<void()> callBack_;
     // The stored progress had to be repaired: the file is copied aside before it is overwritten.
     bool damagedRow_ = false;
+    bool rowRead_ = false;
+    bool unreadSaid_ = false;
 };

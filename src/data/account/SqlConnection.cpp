@@ -8,7 +8,7 @@ SqlConnection::~SqlConnection() {
     if (db_) sqlite3_close(db_);
 }
 
-bool SqlConnection::open(const std::filesystem::path& file) {
+bool SqlConnection::open(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     sqlite3* db = nullptr;
@@ -21,6 +21,7 @@ bool SqlConnection::open(const std::filesystem::path& file) {
     }
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, int(busyTimeout.count()));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,8 +27,9 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
-    // Opens the file, creating it when absent.
-    bool open(const std::filesystem::path& file);
+    // Opens the file, creating it when absent. A statement that finds the file locked by
+    // another program waits up to busyTimeout for it before it fails.
+    bool open(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout);
     bool isOpen() const { return db_ != nullptr; }
 
     // Runs one statement with its parameters bound; rows, when asked for, receive the result.

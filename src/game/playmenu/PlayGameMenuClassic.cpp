@@ -1,0 +1,210 @@
+#include "game/playmenu/PlayGameMenuClassic.hpp"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "KLG.hpp"
+#include "Main.hpp"
+#include "api/ApiNotificationList.hpp"
+#include "assets/AssetsENUM.hpp"
+#include "console.hpp"
+#include "data/account/AccountProxy.hpp"
+#include "data/map/MapProxy.hpp"
+#include "data/map/model/MapStatuses.hpp"
+#include "game/SoundList.hpp"
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/playmenu/ClassicTutorialVC.hpp"
+#include "game/playmenu/PlayMenuState.hpp"
+#include "game/playmenu/comonents/InGameControlVC.hpp"
+#include "game/playmenu/comonents/PausePanelVC.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/Platform.hpp"
+#include "platform/host/Timer.hpp"
+#include "runtime/man/api/ApiManager.hpp"
+#include "sendState.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+
+namespace {
+
+// The alert sounds on each tick that starts from 10 seconds or fewer left, so on the
+// ticks that show 9 down to 0.
+constexpr int kAlertFrom = 11;
+
+}  // namespace
+
+PlayGameMenuClassic::PlayGameMenuClassic(std::shared_ptr<CGameScreenLevelLayer> gameLayer_)
+    : gameLayer(std::move(gameLayer_)), mode(PlayMenuState::PLAY), mapProxy(KLG::getProxy<MapProxy>(MapProxy::NAME)) {
+    const CGamePartData& part = *gameLayer->gameData;
+    userPartData = mapProxy->getUserLevelPart(part.name);
+    if (!userPartData) console("no progress record for " + part.name + ": its play is not recorded", *this);
+
+    mainAtlasPack = KLG::assetMan()->getTextureAtlas(AssetsENUM::UITOOLS);
+    playControl = std::make_shared<InGameControlVC>(mainAtlasPack);
+    playControl->highScore(userPartData ? userPartData->score : 0);
+    score(0);
+    playControl->goal(mapProxy->getLevelPartGoal(part.name));
+    addChild(playControl);
+
+    pausePanel = std::make_shared<PausePanelVC>(mainAtlasPack, this);
+    addChild(pausePanel);
+
+    _duration = part.duration;
+    playControl->time(_duration);
+
+    if (Main* main = Main::instance()) {
+        timer = main->platform().host.createTimer(1.0);
+        tickListener_ = timer->addTimerListener([this] { onTick(); });
+    }
+
+    playControl->show();
+    auto account = KLG::getProxy<AccountProxy>(AccountProxy::NAME);
+    if (account->data().firstTuto == 1) {
+        // Cleared at once, so that the tutorial never shows twice, also after a restart.
+        account->data().firstTuto = 0;
+        account->saveTutorialSetting();
+        stageListener_ = addEventListener("addedToStage", [this](display::Event&) {
+            removeEventListener("addedToStage", stageListener_);
+            stageListener_ = 0;
+            openTutorial();
+        });
+    } else {
+        startClock();
+    }
+
+    if (auto api = ApiManager::instance()) api->pushState(ApiNotificationList::ADMOB_HIDE_BANNER);
+}
+
+PlayGameMenuClassic::~PlayGameMenuClassic() = default;
+
+void PlayGameMenuClassic::score(int value) {
+    _score = value;
+    playControl->score(value);
+}
+
+void PlayGameMenuClassic::startClock() {
+    if (timer) timer->start();
+}
+
+void PlayGameMenuClassic::stopClock() {
+    if (timer) timer->stop();
+}
+
+void PlayGameMenuClassic::onTick() {
+    const int before = _duration;
+    _duration -= 1;
+    if (before != 0 && before < kAlertFrom) KLG::soundMan()->playFx(SoundList::ALERT_COUNTDOWN);
+    playControl->time(_duration);
+    if (_duration <= 0) gameOver();
+}
+
+// A part whose goal is 0 (a part the story map does not know) is completed whatever the
+// score, penalties included.
+void PlayGameMenuClassic::gameOver() {
+    if (timer) {
+        timer->stop();
+        timer->removeTimerListener(tickListener_);
+        tickListener_ = 0;
+    }
+    const int goal = playControl->goal();
+    sendState(_score >= goal || goal == 0 ? PlayMenuState::PART_COMPLETED : PlayMenuState::PART_FAILED);
+}
+
+void PlayGameMenuClassic::openTutorial() {
+    stopClock();
+    playControl->hide();
+    KLG::soundMan()->pauseAllSounds();
+    gameLayer->pause();
+    std::shared_ptr<display::Texture> picture = KLG::assetMan()->getTexture(AssetsENUM::TUTORIAL_FIRST);
+    if (!picture) console("the tutorial picture is not loaded: the tutorial shows without it", *this);
+    tutorial_ = std::make_shared<ClassicTutorialVC>(std::move(picture));
+    tutorialListener_ =
+        tutorial_->addEventListener("removed", [this](display::Event& event) { onTutorialRemoved(event); });
+    addChild(tutorial_);
+}
+
+void PlayGameMenuClassic::onTutorialRemoved(display::Event& event) {
+    if (event.targetObject() != tutorial_.get()) return;
+    tutorial_->removeEventListener("removed", tutorialListener_);
+    tutorialListener_ = 0;
+    tutorial_.reset();
+    sendState(PlayMenuState::RESUME);
+}
+
+void PlayGameMenuClassic::setMode(const std::string& modeState) {
+    static const std::unordered_map<std::string_view, void (PlayGameMenuClassic::*)()> modes = {
+        {PlayMenuState::HIDE, &PlayGameMenuClassic::modeHide},
+        {PlayMenuState::PAUSE, &PlayGameMenuClassic::modePause},
+        {PlayMenuState::RESUME, &PlayGameMenuClassic::modeResume},
+        {PlayMenuState::PART_COMPLETED, &PlayGameMenuClassic::modeCompleted},
+        {PlayMenuState::PART_FAILED, &PlayGameMenuClassic::modeFailed},
+    };
+    mode = modeState;
+    if (auto found = modes.find(modeState); found != modes.end()) (this->*found->second)();
+}
+
+void PlayGameMenuClassic::modeHide() { pausePanel->hide(); }
+
+void PlayGameMenuClassic::modePause() {
+    stopClock();
+    playControl->hide();
+    fillCaptions();
+    pausePanel->show(PlayMenuState::PAUSE);
+}
+
+void PlayGameMenuClassic::modeResume() {
+    startClock();
+    playControl->show();
+    pausePanel->hide();
+}
+
+void PlayGameMenuClassic::modeCompleted() {
+    playControl->hide();
+    fillCaptions();
+    recordBestScore();
+    pausePanel->show(PlayMenuState::PART_COMPLETED);
+}
+
+void PlayGameMenuClassic::modeFailed() {
+    playControl->hide();
+    fillCaptions();
+    pausePanel->show(PlayMenuState::PART_FAILED);
+}
+
+void PlayGameMenuClassic::fillCaptions() {
+    const CGamePartData& part = *gameLayer->gameData;
+    pausePanel->captionCurrentPart->setText(std::to_string(part.levelNumber + 1) + "/" +
+                                            std::to_string(part.partNumber + 1));
+    pausePanel->captionCurrentScore->setText(std::to_string(_score));
+    pausePanel->captionCurrentHightScore->setText(std::to_string(userPartData ? userPartData->score : playControl->highScore()));
+}
+
+void PlayGameMenuClassic::recordBestScore() {
+    if (!userPartData) {
+        console("no progress record for " + gameLayer->gameData->name + ": the completion is not recorded", *this);
+        return;
+    }
+    if (_score > userPartData->score) userPartData->score = _score;
+    pausePanel->captionCurrentHightScore->setText(std::to_string(userPartData->score));
+    userPartData->status = MapStatuses::COMPLETED;
+    mapProxy->addUserLevelPart(userPartData);
+}
+
+void PlayGameMenuClassic::dispose() {
+    console("dispose", *this);
+    userPartData.reset();
+    if (stageListener_) removeEventListener("addedToStage", stageListener_);
+    stageListener_ = 0;
+    if (tutorial_) {
+        tutorial_->removeEventListener("removed", tutorialListener_);
+        tutorial_.reset();
+    }
+    removeChild(playControl, true);
+    removeChild(pausePanel, true);
+    if (timer) {
+        timer->stop();
+        timer->removeTimerListener(tickListener_);
+        timer.reset();
+    }
+    display::Sprite::dispose();
+}

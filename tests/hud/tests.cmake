@@ -1,0 +1,7 @@
+# The HUD runs on the game's own start-up over the spine's headless platform, as the menus do.
+target_sources(tests_hud PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/MenuRig.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/RigAudio.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/spine/PlatformRig.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/spine/LoopbackAudio.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/spine/Storage.cpp)
