@@ -29,7 +29,7 @@ namespace {
 void registerStandInChapter(int duration) {
     GameGenerators::clear();
     std::vector<GameGenerators::PartFactory> parts;
-    for (int part = 0; part < GameGenerators::PART_COUNTS[0]; ++part) {
+    for (int part = 0; part < GameGenerators::partCount(0); ++part) {
         parts.push_back([part, duration] {
             return std::make_shared<StandInPart>("partA" + std::to_string(part + 1), 0, part, duration);
         });
