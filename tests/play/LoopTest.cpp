@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -346,4 +347,38 @@ TEST(Disposal, NoClipOfThePartStaysOnTheClock) {
     EXPECT_FALSE(juggler.contains(turtle));
     EXPECT_EQ(play.part->updates.length(), 0);
     play.screen.reset();
+}
+
+// Scores have no floor and add in 64 bits, held to the int range.
+TEST(Catching, PenaltyBelowZeroAndScoreHeldAtTheTop) {
+    PlayRig play;
+    play.open(preyOnly(1));
+    play.score(10);
+    play.part->removeMark(20);
+    EXPECT_EQ(play.score(), -10);
+
+    play.score(INT_MAX - 10);
+    holdTip(*play.part, 300);
+    play.part->targetArea = {540, 430, 100, 100};
+    play.prey(0).placeAt(560, 450);
+    play.passes(1);
+    EXPECT_EQ(play.prey(0).deaths, 1);
+    EXPECT_EQ(play.score(), INT_MAX);
+}
+
+// While the frog is stunned no touch counts; an armed pull stays armed through it.
+TEST(Aiming, StunnedFrogTakesNoTouch) {
+    PlayRig play;
+    play.open(preyOnly(0));
+    play.pull(700, 570);
+    play.part->makeFrogStupor(100);
+    EXPECT_FALSE(play.part->cannon->visible());
+    EXPECT_FALSE(play.part->rubber->visible());
+    play.release();
+    EXPECT_FALSE(play.part->shoted);
+    EXPECT_TRUE(play.part->touchBegan);
+    play.passesUntil([&] { return !play.part->frog->damaged; }, 300);
+    play.rig.stage->processTouch(0, display::TouchPhase::Began, 300, 300);
+    play.rig.stage->processTouch(0, display::TouchPhase::Ended, 300, 300);
+    EXPECT_TRUE(play.part->shoted) << "the pull armed before the stupor shoots at a plain tap";
 }
