@@ -35,6 +35,8 @@ const std::vector<LookUp> kAtlasCalls = {
 const std::vector<LookUp> kGameHelpers = {
     {"namedButton", 1, false},  // game/screen/mainmenu/MainMenuScreen.cpp
     {"pictureAt", 1, false},    // game/screen/map/components/PartButtonTM.cpp
+    {"addClip", 1, true},       // game/library/charecters/CharacterBase.cpp
+    {"pictureOf", 1, false},    // game/library/charecters/CharacterBase.cpp
 };
 
 std::vector<LookUp> allLookUps() {

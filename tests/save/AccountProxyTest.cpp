@@ -492,3 +492,43 @@ TEST_F(SaveDatabase, DamagedSaveIsNotOverwrittenWhenItsCopyCannotBeKept) {
     EXPECT_EQ(Sql(file()).rows(), damaged);
     EXPECT_EQ(Sql(file()).blob(), (std::vector<std::uint8_t>{0x0a, 0xff, 0x13, 0x00}));
 }
+
+// Whatever is wrong with a record (a number out of range, a text where a number belongs,
+// a number where a text belongs), the parts before it are kept and the tree ends there.
+TEST_F(SaveDatabase, BadValueInARecordKeepsTheRecordsBeforeIt) {
+    using namespace amf;
+    auto part = [](Value name, Value status, Value score) {
+        return Value(makeObject("UserLevelPartDataVO", {{"name", name}, {"status", status}, {"score", score}}));
+    };
+    auto tree = [&](Value third) {
+        auto chapter = makeObject("UserLevelDataVO",
+                                  {{"name", "levelA"},
+                                   {"status", Null{}},
+                                   {"parts", Value(makeObjectVector("UserLevelPartDataVO",
+                                                                    {part("partA1", "completed", 600),
+                                                                     part("partA2", "completed", 610), third,
+                                                                     part("partA4", Null{}, 0)}))}});
+        return Encoder::encode(Value(makeObject(
+            "VisitedMapDataVO", {{"userMapLevelData", Value(makeObjectVector("UserLevelDataVO", {Value(chapter)}))}})));
+    };
+    struct Case { const char* what; Value third; } cases[] = {
+        {"score 1e300", part("partA3", "completed", 1e300)},
+        {"score as a text", part("partA3", "completed", "777")},
+        {"status as a number", part("partA3", 5, 620)},
+        {"name as a number", part(3, "completed", 620)},
+        {"an unknown status", part("partA3", "won", 620)},
+        {"a null record", Null{}},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql(file()).setBlob(tree(c.third));
+        start();
+        EXPECT_TRUE(logged("::[AccountProxy]- stored progress was damaged and has been repaired"));
+        const auto& chapters = map()->data().visitedMapData.userMapLevelData;
+        ASSERT_EQ(chapters.size(), 1u);
+        ASSERT_EQ(chapters[0]->parts.size(), 2u);
+        EXPECT_EQ(*chapters[0]->parts[0], (UserLevelPartDataVO{"partA1", "completed", 600}));
+        EXPECT_EQ(*chapters[0]->parts[1], (UserLevelPartDataVO{"partA2", "completed", 610}));
+    }
+}

@@ -181,7 +181,7 @@ TEST_F(StateEngineFlow, CompletingAPartWithoutAProgressRecordRecordsNothingAndGo
     rig->playPart(0, 0);
     rig->storyScreen()->interfaceLayer->userPartData = nullptr;  // a repaired save lacked it
     rig->engine().setState("prtcmpltd");
-    EXPECT_TRUE(rig->log.has("::[StateEngine]- no progress record for the completed part"));
+    EXPECT_TRUE(rig->log.has("::[PartCompletion]- no progress record for the completed part"));
     EXPECT_EQ(rig->storyScreen()->interfaceLayer->mode, "prtcmpltd");
     EXPECT_EQ(record(0, 0)->status, "");
     EXPECT_NE(record(0, 1), nullptr);

@@ -101,12 +101,9 @@ void AccountProxy::restore(const SqlConnection::Row& row) {
     if (blob != row.end()) {
         if (const auto* bytes = std::get_if<SqlConnection::Blob>(&blob->second)) {
             std::string error;
-            if (auto decoded = codec_.decode(*bytes, &error)) {
-                tree = std::move(*decoded);
-                readable = true;
-            } else {
-                console("stored progress cannot be read: " + error, *this);
-            }
+            if (auto decoded = codec_.decode(*bytes, &error)) tree = std::move(*decoded);
+            readable = error.empty();
+            if (!readable) console("stored progress cannot be read whole: " + error, *this);
         }
     }
     const bool repaired = VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData);

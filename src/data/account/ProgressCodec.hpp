@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,9 +16,16 @@ public:
     ProgressCodec();
 
     std::vector<std::uint8_t> encode(const VisitedMapDataVO& tree) const;
-    // None, with the reason in error, when the bytes are not a progress tree.
+    // None, with the reason in error, when the bytes are not a progress tree. A tree whose
+    // records stop fitting their classes part-way keeps the records before the first that
+    // does not, and error says what was wrong with it.
     std::optional<VisitedMapDataVO> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr) const;
 
 private:
+    std::optional<VisitedMapDataVO> keepValid(const amf::Value& root, std::string* error) const;
+    // The chapter record with its parts up to the first that does not fit; null when the
+    // chapter's own members do not fit.
+    std::shared_ptr<UserLevelDataVO> validPartsOf(const amf::Value& item) const;
+
     amf::ClassRegistry classes_;
 };

@@ -3,6 +3,7 @@
 #include "Main.hpp"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "KLG.hpp"
 #include "application/ApplicationRoot.hpp"
@@ -11,11 +12,11 @@
 #include "core/display/IBaseApplicationScreen.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
-#include "data/map/model/MapStatuses.hpp"
 #include "game/arcade/core/display/IArcadeGameScreen.hpp"
 #include "game/core/data/GameSoundsGroup.hpp"
 #include "game/core/display/screens/IClassicGameScreen.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
+#include "runtime/eng/PartCompletion.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
@@ -62,46 +63,43 @@ StateEngine::~StateEngine() {
     if (loadErrorListener_ && KLG::assetMan()) KLG::assetMan()->removeLoadErrorListener(loadErrorListener_);
 }
 
+const std::unordered_map<std::string, StateEngine::Handler>& StateEngine::handlers() {
+    static const std::unordered_map<std::string, Handler> table = {
+        {ApplicationStates::OPEN_MAINMENU, [](StateEngine& e, const std::any&) { e.openMainMenu(); }},
+        {ApplicationStates::OPEN_MAP, [](StateEngine& e, const std::any&) { e.openMap(); }},
+        {ApplicationStates::OPEN_ENDGAME, [](StateEngine& e, const std::any&) { e.openEndGame(); }},
+        {GameStates::OPEN_GAME,
+         [](StateEngine& e, const std::any& p) {
+             if (const OpenGameParamVO* part = gameParamOf(p)) e.openGame(*part);
+         }},
+        {PlayMenuState::RESTART_GAME,
+         [](StateEngine& e, const std::any& p) {
+             if (const OpenGameParamVO* part = gameParamOf(p)) e.openGame(*part, true, true);
+         }},
+        {PlayMenuState::NEXT_GAME, [](StateEngine& e, const std::any&) { e.nextGame(); }},
+        {GameStates::PLAY_ARCADE, [](StateEngine& e, const std::any&) { e.openAnArcade(); }},
+        {PlayMenuState::RESTART_ARCADE_GAME, [](StateEngine& e, const std::any&) { e.openAnArcade(true); }},
+        {GameStates::CONTROL_PAUSE, [](StateEngine& e, const std::any&) { e.gamePause(); }},
+        {PlayMenuState::RESUME, [](StateEngine& e, const std::any&) { e.resume(); }},
+        {PlayMenuState::PART_COMPLETED, [](StateEngine& e, const std::any&) { e.gameCompleted(); }},
+        {PlayMenuState::PART_FAILED, [](StateEngine& e, const std::any&) { e.gameFailed(); }},
+        {PlayMenuState::HIDE, [](StateEngine& e, const std::any&) { e.hidePlayPanel(); }},
+        {ApplicationStates::REMOVE_CURRENT_GAMEASSETS, [](StateEngine& e, const std::any&) { e.removeCurrentGameAssets(); }},
+        {ApplicationStates::REMOVE_CURRENT_SOUNDS, [](StateEngine& e, const std::any&) { e.removeCurrentSounds(); }},
+        {ApplicationStates::SHOW_LOADER, [](StateEngine&, const std::any&) { root().showLoader(); }},
+        {ApplicationStates::HIDE_LOADER, [](StateEngine&, const std::any&) { root().hideLoader(); }},
+        {ApplicationStates::SAVE_GAME, [](StateEngine& e, const std::any&) { e.accountProxy->saveGame(); }},
+        {ApplicationStates::ADD_SOUND,
+         [](StateEngine&, const std::any& p) {
+             if (const GameSoundsGroup* group = soundsGroupOf(p)) group->registerWith(*KLG::soundMan());
+         }},
+    };
+    return table;
+}
+
 void StateEngine::setState(const std::string& state, const std::any& params) {
-    if (state == ApplicationStates::OPEN_MAINMENU) {
-        openMainMenu();
-    } else if (state == ApplicationStates::OPEN_MAP) {
-        openMap();
-    } else if (state == ApplicationStates::OPEN_ENDGAME) {
-        openEndGame();
-    } else if (state == GameStates::OPEN_GAME) {
-        if (const OpenGameParamVO* part = gameParamOf(params)) openGame(*part);
-    } else if (state == PlayMenuState::RESTART_GAME) {
-        if (const OpenGameParamVO* part = gameParamOf(params)) openGame(*part, true, true);
-    } else if (state == PlayMenuState::NEXT_GAME) {
-        nextGame();
-    } else if (state == GameStates::PLAY_ARCADE) {
-        openAnArcade();
-    } else if (state == PlayMenuState::RESTART_ARCADE_GAME) {
-        openAnArcade(true);
-    } else if (state == GameStates::CONTROL_PAUSE) {
-        gamePause();
-    } else if (state == PlayMenuState::RESUME) {
-        resume();
-    } else if (state == PlayMenuState::PART_COMPLETED) {
-        gameCompleted();
-    } else if (state == PlayMenuState::PART_FAILED) {
-        gameFailed();
-    } else if (state == PlayMenuState::HIDE) {
-        hidePlayPanel();
-    } else if (state == ApplicationStates::REMOVE_CURRENT_GAMEASSETS) {
-        removeCurrentGameAssets();
-    } else if (state == ApplicationStates::REMOVE_CURRENT_SOUNDS) {
-        removeCurrentSounds();
-    } else if (state == ApplicationStates::SHOW_LOADER) {
-        root().showLoader();
-    } else if (state == ApplicationStates::HIDE_LOADER) {
-        root().hideLoader();
-    } else if (state == ApplicationStates::SAVE_GAME) {
-        accountProxy->saveGame();
-    } else if (state == ApplicationStates::ADD_SOUND) {
-        if (const GameSoundsGroup* group = soundsGroupOf(params)) addSounds(*group);
-    }
+    const auto& table = handlers();
+    if (const auto handler = table.find(state); handler != table.end()) handler->second(*this, params);
 }
 
 // ---- menu screens -------------------------------------------------------------------
@@ -170,18 +168,14 @@ void StateEngine::openGame(const OpenGameParamVO& gameParam, bool restart, bool 
     }
     leavePlay();
     KLG::soundMan()->removeAndStopAllSounds();
-    KLG::assetMan()->removeAssetGroupByType(
-        GAMESCREEN,
-        [this](const std::vector<std::any>& args) {
-            onCompleteRemoveGameAssets(std::any_cast<OpenGameParamVO>(args[0]), std::any_cast<bool>(args[1]),
-                                       std::any_cast<int>(args[2]));
-        },
-        {gameParam, restart, ticket});
+    KLG::assetMan()->removeAssetGroupByType(GAMESCREEN, [this, gameParam, restart, ticket](const auto&) {
+        onCompleteRemoveGameAssets(gameParam, restart, ticket);
+    });
 }
 
 void StateEngine::onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, bool restart, int ticket) {
     sendState(ApplicationStates::SHOW_LOADER);
-    if (auto sounds = GameGenerators::getLevelSoundsGroup(gameParam.levelNumber)) addSounds(*sounds);
+    if (auto sounds = GameGenerators::getLevelSoundsGroup(gameParam.levelNumber)) sounds->registerWith(*KLG::soundMan());
     std::shared_ptr<TKAssetsGroup> group = GameGenerators::getLevelAssetsGroup(gameParam.levelNumber);
     if (!group) {
         console("no asset group for chapter " + std::to_string(gameParam.levelNumber), *this);
@@ -192,13 +186,10 @@ void StateEngine::onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, b
         group->textures.emplace_back(AssetsENUM::TUTORIAL_FIRST);
     }
     loadingGroup_ = group->name;
-    KLG::assetMan()->loadGroup(
-        group,
-        [this, name = group->name](const std::vector<std::any>& args) {
-            if (stale(std::any_cast<int>(args[2]), name)) return;
-            onLoadGameAssets(std::any_cast<OpenGameParamVO>(args[0]), std::any_cast<bool>(args[1]));
-        },
-        {gameParam, restart, ticket});
+    KLG::assetMan()->loadGroup(group, [this, name = group->name, gameParam, restart, ticket](const auto&) {
+        if (stale(ticket, name)) return;
+        onLoadGameAssets(gameParam, restart);
+    });
 }
 
 void StateEngine::onLoadGameAssets(const OpenGameParamVO& gameParam, bool restart) {
@@ -245,16 +236,13 @@ void StateEngine::openAnArcade(bool restart) {
     sendState(ApplicationStates::SHOW_LOADER);
     StateEngineClasses::ArcadeGroups groups = classes_.arcadeGroups();
     arcadeBackgroundName = groups.backgroundName;
-    if (groups.sounds) addSounds(*groups.sounds);
+    if (groups.sounds) groups.sounds->registerWith(*KLG::soundMan());
     if (accountProxy->data().firstArcadeTuto == 1) groups.assets->textures.emplace_back(AssetsENUM::TUTORIAL_ARCADE);
     loadingGroup_ = groups.assets->name;
-    KLG::assetMan()->loadGroup(
-        groups.assets,
-        [this, name = groups.assets->name](const std::vector<std::any>& args) {
-            if (stale(std::any_cast<int>(args[1]), name)) return;
-            onLoadArcadeAssets(std::any_cast<bool>(args[0]));
-        },
-        {false, ticket});
+    KLG::assetMan()->loadGroup(groups.assets, [this, name = groups.assets->name, ticket](const auto&) {
+        if (stale(ticket, name)) return;
+        onLoadArcadeAssets(false);
+    });
 }
 
 void StateEngine::onLoadArcadeAssets(bool restart) {
@@ -296,34 +284,16 @@ void StateEngine::gameCompleted() {
     if (!story) return;
     auto menu = story->getInterfaceLayer();
     auto level = story->getLevelLayer();
-    const int levelNumber = level->gameData->levelNumber;
-    const int partNumber = level->gameData->partNumber;
-    std::shared_ptr<UserLevelPartDataVO> record = menu->getUserPartData();
     level->completed = true;
-    if (record) {
-        record->status = MapStatuses::COMPLETED;
-        mapProxy->addUserLevelPart(record);
-    } else {
-        // A repaired save may lack the part: nothing to record, play goes on.
-        console("no progress record for the completed part", *this);
-    }
-    if (mapProxy->isLastPart(levelNumber, partNumber)) {
-        if (record && menu->getScore() > record->score) record->score = menu->getScore();
-        if (!accountProxy->data().storyFinished) {
-            accountProxy->data().storyFinished = true;
-            sendState(ApplicationStates::OPEN_ENDGAME);
-        } else {
-            sendState(ApplicationStates::OPEN_MAP);
-        }
-        accountProxy->saveGame();
-        return;
+    const OpenGameParamVO part{level->gameData->levelNumber, level->gameData->partNumber};
+    switch (PartCompletion(*mapProxy, *accountProxy).complete(part, menu->getUserPartData(), menu->getScore())) {
+        case PartCompletion::Next::StoryEnd: sendState(ApplicationStates::OPEN_ENDGAME); return;
+        case PartCompletion::Next::Map: sendState(ApplicationStates::OPEN_MAP); return;
+        case PartCompletion::Next::CompletedPanel: break;
     }
     level->pause();
     menu->setMode(PlayMenuState::PART_COMPLETED);
-    const OpenGameParamVO next = mapProxy->getNextPart(levelNumber, partNumber);
-    mapProxy->openNewPart(next.levelNumber, next.partNumber);
     KLG::soundMan()->stopAllSounds();
-    accountProxy->saveGame();
 }
 
 void StateEngine::gameFailed() {
@@ -340,23 +310,6 @@ void StateEngine::hidePlayPanel() {
 
 // ---- groups and sounds --------------------------------------------------------------
 
-void StateEngine::addSounds(const GameSoundsGroup& group) {
-    TKSoundManager& sounds = *KLG::soundMan();
-    for (const GameSoundItemVO& item : group.sounds) {
-        if (item.type == TKSoundManager::SOUND_FX) {
-            sounds.addFxSound(item.url);
-        } else if (item.type == TKSoundManager::SOUND_MUSIC) {
-            sounds.addMusicSound(item.url);
-        } else if (item.type == TKSoundManager::SOUND_AMBIENCE) {
-            sounds.addAmbianceSound(item.url);
-        }
-    }
-}
-
-void StateEngine::removeSounds(const GameSoundsGroup& group) {
-    for (const GameSoundItemVO& item : group.sounds) KLG::soundMan()->removeSound(item.url);
-}
-
 void StateEngine::removeCurrentGameAssets() {
     if (curLevelIndex == -1) return;
     if (auto group = GameGenerators::getLevelAssetsGroup(curLevelIndex)) KLG::assetMan()->removeAssetGroup(group->name);
@@ -364,7 +317,7 @@ void StateEngine::removeCurrentGameAssets() {
 
 void StateEngine::removeCurrentSounds() {
     if (curLevelIndex == -1) return;
-    if (auto group = GameGenerators::getLevelSoundsGroup(curLevelIndex)) removeSounds(*group);
+    if (auto group = GameGenerators::getLevelSoundsGroup(curLevelIndex)) group->removeFrom(*KLG::soundMan());
 }
 
 // ---- helpers ------------------------------------------------------------------------

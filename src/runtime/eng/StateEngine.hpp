@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/controller/GFiniteStateMachine.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
@@ -39,6 +40,10 @@ public:
     std::shared_ptr<AccountProxy> accountProxy;
 
 private:
+    using Handler = void (*)(StateEngine& engine, const std::any& params);
+    // The handler of each state, built on first use; a state it lacks is ignored.
+    static const std::unordered_map<std::string, Handler>& handlers();
+
     void changeScreen(const StateEngineClasses::ScreenClass& screenClass);
     void openMainMenu();
     void openMap();
@@ -58,8 +63,6 @@ private:
     void gameFailed();
     void hidePlayPanel();
 
-    void addSounds(const GameSoundsGroup& group);
-    void removeSounds(const GameSoundsGroup& group);
     void removeCurrentGameAssets();
     void removeCurrentSounds();
 
