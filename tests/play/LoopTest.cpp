@@ -382,3 +382,36 @@ TEST(Aiming, StunnedFrogTakesNoTouch) {
     play.rig.stage->processTouch(0, display::TouchPhase::Ended, 300, 300);
     EXPECT_TRUE(play.part->shoted) << "the pull armed before the stupor shoots at a plain tap";
 }
+
+// Part A1's roster of landing flies from the story table: a player who aims at the flies
+// in sight catches some, and every fly keeps living its cycle.
+TEST(RealFlies, AimingAtLandingFliesCatchesThem) {
+    PlayRig play;
+    PartRoster roster = preyOnly(0);
+    roster.prey = {{PreyKind::Avf01, 6}};
+    roster.landable = {0, 1};
+    roster.decoration = Decoration{250, 320, 1};
+    play.open(roster, a1Record(), CharacterFactory::story());
+    play.score(0);
+    auto& part = *play.part;
+    ASSERT_EQ(part.hunts.size(), 6u);
+    EXPECT_TRUE(part.hunts[0]->landable);
+    EXPECT_TRUE(part.hunts[1]->landable);
+    EXPECT_FALSE(part.hunts[2]->landable);
+    int shots = 0;
+    for (int frame = 0; frame < 6000 && shots < 40; ++frame) {
+        play.rig.frame();
+        if (part.shoted || part.frog->damaged) continue;
+        for (const auto& fly : part.hunts) {
+            const auto box = fly->getBounds(&part);
+            const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+            if (fly->visible() && cy < 440 && cx > 60 && cx < 1076 && cy > 80) {
+                play.shootAt(cx, cy);
+                ++shots;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(shots, 10);
+    EXPECT_GT(play.score(), 0);
+}

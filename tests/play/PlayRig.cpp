@@ -18,8 +18,8 @@ namespace {
 constexpr double kBox = 40;
 }
 
-TestPrey::TestPrey(CGameScreenLevelLayer&, Calls& calls, std::string tag)
-    : calls_(calls), tag_(std::move(tag)) {
+TestPrey::TestPrey(CGameScreenLevelLayer& part, Calls& calls, std::string tag)
+    : HuntChar(part), calls_(calls), tag_(std::move(tag)) {
     addChild(std::make_shared<display::Image>(display::Texture::empty(kBox, kBox)));
     captured = display::Texture::empty(30, 20, "captured " + tag_);
     mark(35);

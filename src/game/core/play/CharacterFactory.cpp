@@ -2,6 +2,7 @@
 
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/library/charecters/HuntChar.hpp"
+#include "game/library/charecters/avf01/Avf01.hpp"
 #include "game/library/charecters/hunters/HunterCharecter.hpp"
 
 namespace {
@@ -9,6 +10,8 @@ namespace {
 CharacterFactory makeStoryTable() {
     CharacterFactory table;
     // One row per character class, added as each class is built.
+    table.prey[PreyKind::Avf01] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                     RandomIntGap) { return std::make_shared<Avf01>(part, atlas); };
     return table;
 }
 

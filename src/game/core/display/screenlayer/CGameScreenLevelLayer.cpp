@@ -12,6 +12,7 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/CharacterBase.hpp"
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/IHolderMember.hpp"
 #include "game/library/charecters/frogs/GreenFrog.hpp"
@@ -248,7 +249,7 @@ void CGameScreenLevelLayer::initHelpers() {
     dummyHit->setY(head.y);
     playLayer->addChild(dummyHit);
 
-    frog = std::make_shared<GreenFrog>(frogAtlas, this);
+    frog = std::make_shared<GreenFrog>(frogAtlas, *this);
     frog->attactSpeed = roster_.tongueSpeed;
     frog->setX(gameData->frogLocation.x);
     frog->setY(gameData->frogLocation.y);
@@ -273,11 +274,6 @@ void CGameScreenLevelLayer::initHelpers() {
     playLayer->addChild(cannon);
 }
 
-void CGameScreenLevelLayer::enlist(const std::shared_ptr<display::DisplayObject>& character, std::function<void()> step) {
-    flysHolder->addChild(character);
-    updates.add(std::move(step));
-}
-
 void CGameScreenLevelLayer::initHunts(const CharacterFactory& characters) {
     flysHolder = std::make_shared<display::Sprite>();
     flysHolder->setTouchable(false);
@@ -293,10 +289,8 @@ void CGameScreenLevelLayer::initHunts(const CharacterFactory& characters) {
             auto prey = builder->second(*this, flyAtlas, row.gap);
             if (!prey) continue;
             prey->landable = false;
-            std::weak_ptr<HuntChar> weak = prey;
-            enlist(prey, [weak] {
-                if (auto p = weak.lock()) p->update();
-            });
+            flysHolder->addChild(prey);
+            prey->joinUpdates();
             hunts.push_back(prey);
         }
     }
@@ -320,10 +314,8 @@ void CGameScreenLevelLayer::initBonusEmitter(const CharacterFactory& characters)
         auto fly = builder->second(*this, flyAtlas, RandomIntGap(200, 1200));
         if (!fly) continue;
         fly->landable = false;
-        std::weak_ptr<HuntChar> weak = fly;
-        enlist(fly, [weak] {
-            if (auto p = weak.lock()) p->update();
-        });
+        flysHolder->addChild(fly);
+        fly->joinUpdates();
         hunts.push_back(fly);
     }
 }
@@ -339,10 +331,16 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
         if (!bee) continue;
         hunters.push_back(bee);
-        std::weak_ptr<HunterCharecter> weak = bee;
-        enlist(bee, [weak] {
-            if (auto b = weak.lock()) b->update();
-        });
+        flysHolder->addChild(bee);
+        // A bee on the character base keeps its own entry; any other keeps one held here.
+        if (auto* character = dynamic_cast<CharacterBase*>(bee.get())) {
+            character->joinUpdates();
+        } else {
+            std::weak_ptr<HunterCharecter> weak = bee;
+            updates.add([weak] {
+                if (auto b = weak.lock()) b->update();
+            });
+        }
     }
 }
 

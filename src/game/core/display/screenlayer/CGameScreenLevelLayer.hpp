@@ -175,8 +175,6 @@ private:
     void initBonusEmitter(const CharacterFactory& characters);
     void initHunters(const CharacterFactory& characters);
     void initCalculates();
-    // Puts a character in the prey holder with its step in the per-frame list.
-    void enlist(const std::shared_ptr<display::DisplayObject>& character, std::function<void()> step);
 
     void catchHunt(const std::shared_ptr<HuntChar>& prey);
     bool checkBonus(const HuntChar& prey);
