@@ -415,3 +415,56 @@ TEST(RealFlies, AimingAtLandingFliesCatchesThem) {
     EXPECT_GT(shots, 10);
     EXPECT_GT(play.score(), 0);
 }
+
+// Each carried bonus on its catch: its effect, the carrier's points without its score
+// picture, and the carrier flag cleared; an unknown id changes nothing else.
+TEST(Catching, EachBonusTakesEffect) {
+    struct Case {
+        std::string id;
+        std::function<bool(PlayRig&)> applied;
+    };
+    const Case cases[] = {
+        {Bonus::BONUS_POTION_BEE, [](PlayRig& p) { return p.screen->interfaceLayer->playControl->numPotionBee == 1; }},
+        {Bonus::BONUS_POTION_FLY, [](PlayRig& p) { return p.screen->interfaceLayer->playControl->numPotionFly == 1; }},
+        {Bonus::BONUS_SUPERTARGET, [](PlayRig& p) { return p.part->targetForce != nullptr; }},
+        {Bonus::BONUS_SUPERSPEED, [](PlayRig& p) { return p.part->attackSpeed == 10; }},
+        {Bonus::BONUS_SUPERTANGUE, [](PlayRig& p) { return p.part->superTangueEnabled; }},
+        {"nosuchbonus", [](PlayRig& p) { return !p.part->superTangueEnabled && p.part->attackSpeed == 60; }},
+    };
+    for (const auto& c : cases) {
+        PlayRig play;
+        play.open(preyOnly(1));
+        play.score(0);
+        auto& hud = *play.screen->interfaceLayer->playControl;
+        hud.numPotionBee = hud.numPotionFly = 0;
+        play.part->onBonus = true;
+        holdTip(*play.part, 300);
+        play.part->targetArea = {540, 430, 100, 100};
+        play.prey(0).placeAt(560, 450);
+        play.prey(0).bonusName = c.id;
+        play.passes(1);
+        EXPECT_EQ(play.prey(0).deaths, 1) << c.id;
+        EXPECT_TRUE(c.applied(play)) << c.id;
+        EXPECT_FALSE(play.part->onBonus) << c.id;
+        EXPECT_EQ(play.score(), 35) << c.id;
+    }
+}
+
+// A sting takes the aim preview; the next "supertarget" brings a new one.
+TEST(Bees, AimPreviewComesBackAfterASting) {
+    PlayRig play;
+    play.open(preyOnly(1, 1));
+    play.part->enableTargetForce();
+    const auto first = play.part->targetForce;
+    holdTip(*play.part, 300);
+    play.bee(0).placeAt(560, 450);
+    play.passes(1);
+    EXPECT_FALSE(play.part->targetForce);
+    play.bee(0).placeAt(-400, -400);
+    play.part->targetArea = {540, 430, 100, 100};
+    play.prey(0).placeAt(560, 450);
+    play.prey(0).bonusName = Bonus::BONUS_SUPERTARGET;
+    play.passes(1);
+    ASSERT_TRUE(play.part->targetForce);
+    EXPECT_NE(play.part->targetForce, first);
+}
