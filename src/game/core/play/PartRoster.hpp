@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetsENUM.hpp"
 #include "game/core/play/RandomIntGap.hpp"
 
 // The kinds of character a part's roster can list; the character factory maps each to
 // the class that builds it.
 enum class PreyKind { Avf01, Avf02, Avf02B, Avf03, DragonFly, Avf04, Avf05, Avf06, GoldFly };
+
+// The scene's background (one picture per chapter) and the frog's picture.
+enum class Background { Level1, Level2, Level3, Level4, Level5, Level6 };
+enum class FrogPicture { Green, Dark };
 
 // A looping clip in the scene (the turtle), at a place, mirrored with scaleX -1.
 struct Decoration {
@@ -31,8 +34,8 @@ enum class ContactOrder { BeesFirst, PreyFirst };
 // Everything a story part is besides its record: the scene and the characters the one
 // story loop runs. A part class is its record and one of these.
 struct PartRoster {
-    std::string background = AssetsENUM::L1BG;
-    std::string frogAtlas = AssetsENUM::FROG;
+    Background background = Background::Level1;
+    FrogPicture frogAtlas = FrogPicture::Green;
     std::optional<Decoration> decoration;
     std::vector<PreyRow> prey;
     // Indexes of the prey list whose characters may land, once all prey are built.

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <unordered_map>
 
 #include "KLG.hpp"
 #include "api/ApiNotificationList.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "console.hpp"
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
@@ -34,6 +36,12 @@ namespace {
 // The aim rules are written with these two values of π and π/2.
 constexpr double PI = 3.14159265;
 constexpr double HALF_PI = 1.57079633;
+
+// The pictures a roster chooses from, by its Background and FrogPicture.
+const std::array<std::string, 6> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG,
+                                                  AssetsENUM::L4BG, AssetsENUM::L5BG, AssetsENUM::L6BG};
+// The dark frog has the green frog's picture names.
+const std::array<std::string, 2> kFrogs = {AssetsENUM::FROG, AssetsENUM::FROGDARK};
 
 // The frog's head-turn clip stands straight up at this frame.
 constexpr int STANDING_FRAME = 15;
@@ -202,14 +210,14 @@ CGameScreenLevelLayer::~CGameScreenLevelLayer() = default;
 void CGameScreenLevelLayer::initResources() {
     const auto& assets = KLG::assetMan();
     if (!assets) return;
-    frogAtlas = assets->getTextureAtlas(roster_.frogAtlas);
+    frogAtlas = assets->getTextureAtlas(kFrogs[std::size_t(roster_.frogAtlas)]);
     flyAtlas = assets->getTextureAtlas(AssetsENUM::BUGSP1);
     playCoreAtlas = assets->getTextureAtlas(AssetsENUM::PLAYCORE);
 }
 
 void CGameScreenLevelLayer::initScene() {
     const auto& assets = KLG::assetMan();
-    auto background = std::make_shared<display::Image>(assets ? assets->getTexture(roster_.background) : nullptr);
+    auto background = std::make_shared<display::Image>(assets ? assets->getTexture(kBackgrounds[std::size_t(roster_.background)]) : nullptr);
     background->setBlendMode(display::BlendMode::None);
     playLayer->addChild(background);
     Config::setToScreen(*this);
