@@ -60,12 +60,20 @@ AccountDataVO& HudRig::account() const { return KLG::getProxy<AccountProxy>(Acco
 MapProxy& HudRig::map() const { return *KLG::getProxy<MapProxy>(MapProxy::NAME); }
 
 void HudRig::open(const PartSpec& spec) {
-    if (spec.recorded && !map().getUserLevelPart(spec.name)) map().openNewPart(spec.levelNumber, spec.partNumber);
+    if (spec.recorded) openThrough(spec.levelNumber, spec.partNumber);
     part = std::make_shared<StandInPart>(spec.name, spec.levelNumber, spec.partNumber, spec.duration);
     screen = ClassicGameScreen::make(part);
     // As the state engine does before the root shows it: BACK is the game's from here on.
     ApplicationRoot::instance()->currentGameScreen = screen;
     rig.stage->addChild(screen);
+}
+
+void HudRig::openThrough(int levelNumber, int partNumber) {
+    const auto& chapters = map().data().gameMapLevelData;
+    for (int level = 0; level <= levelNumber; ++level) {
+        const int last = level < levelNumber ? int(chapters[std::size_t(level)].parts.size()) - 1 : partNumber;
+        for (int part = 0; part <= last; ++part) map().openNewPart(level, part);
+    }
 }
 
 void HudRig::frame() {

@@ -52,6 +52,9 @@ public:
     // Builds the part's screen as the state engine does and puts it on the stage.
     void open(const PartSpec& spec = {});
 
+    // Opens every part of the progress tree up to this one, in order.
+    void openThrough(int levelNumber, int partNumber);
+
     // One frame; plays started in it are counted.
     void frame();
     void frames(int n);

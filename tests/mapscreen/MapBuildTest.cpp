@@ -25,7 +25,6 @@ TEST(MapBuild, LoadsItsGroupBehindTheLoaderAndAnnouncesOnceBuilt) {
     ASSERT_TRUE(sounds && *sounds);
     EXPECT_NE(dynamic_cast<MapSoundGroup*>(sounds->get()), nullptr);
     EXPECT_EQ(rig.onloadedCount(), 1);
-    EXPECT_EQ(MapScreen::instance(), &rig.screen());
     EXPECT_TRUE(MapWorld::get().ads().bannerShown());
     EXPECT_EQ(MapWorld::get().ads().bannerPosition(), 2);  // top centre
     EXPECT_NE(KLG::assetMan()->getTexture(MapAssetGroup::Land_Lock), nullptr);

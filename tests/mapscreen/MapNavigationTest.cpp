@@ -45,6 +45,18 @@ TEST(MapNavigation, TappedPartOpensThatPartOfTheIslandShown) {
     }
 }
 
+// The button carries its chapter and part: what its caption says, or where its island
+// stands among the strip's children, does not decide what opens.
+TEST(MapNavigation, APartButtonOpensThePartItCarries) {
+    MapRig rig(openedThrough(1, 8));
+    rig.swipe(-300);
+    ASSERT_EQ(rig.screen().currentLandAt, 1);
+    rig.button(1, 3).caption->setText("9");
+    rig.screen().landHolder->setChildIndex(rig.screen().island(1), 0);
+    rig.tapButton(0, 3);  // the island now first among the strip's children is chapter B
+    EXPECT_EQ(partAskedFor(rig.fsm()), (OpenGameParamVO{1, 3}));
+}
+
 TEST(MapNavigation, LockedPartSendsNothing) {
     MapRig rig(openedThrough(0, 2));
     const std::size_t before = rig.fsm().sent.size();

@@ -1,7 +1,6 @@
 #include "game/screen/map/MapInterfaceLayer.hpp"
 
 #include "Main.hpp"
-#include "game/screen/map/MapScreen.hpp"
 #include "game/screen/map/components/PropertiesPanel.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/host/Platform.hpp"
@@ -54,8 +53,7 @@ void MapInterfaceLayer::selectLevelPart(int partIndex) {
 
 void MapInterfaceLayer::onTriggered(display::Event& event) {
     const display::DisplayObject* target = event.targetObject();
-    MapScreen* screen = MapScreen::instance();
-    if (target && target->name() == QUIT && screen) screen->quitToMainMenu();
+    if (target && target->name() == QUIT) dispatchEventWith(QUIT_SELECTED, true);
 }
 
 void MapInterfaceLayer::onKeyDown(host::KeyboardEvent& event) {
@@ -64,7 +62,7 @@ void MapInterfaceLayer::onKeyDown(host::KeyboardEvent& event) {
     // already asked for): the host must never leave the game from here.
     event.preventDefault();
     event.stopImmediatePropagation();
-    if (MapScreen* screen = MapScreen::instance()) screen->quitToMainMenu();
+    dispatchEventWith(QUIT_SELECTED, true);
 }
 
 void MapInterfaceLayer::stopKeyListening() {

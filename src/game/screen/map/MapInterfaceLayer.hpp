@@ -16,10 +16,12 @@ class MapProxy;
 class PropertiesPanel;
 
 // The map's layer above the strip, laid out in screen pixels: the panel naming the
-// chapter shown and the quit button. It also takes the BACK key while the map is up.
+// chapter shown and the quit button. It also takes the BACK key while the map is up. The
+// quit button and BACK dispatch the bubbling QUIT_SELECTED.
 class MapInterfaceLayer : public display::Sprite {
 public:
     inline static const std::string QUIT = "quit";
+    inline static const std::string QUIT_SELECTED = "quitSelected";
 
     MapInterfaceLayer(std::shared_ptr<display::TextureAtlas> uiTools, std::shared_ptr<MapProxy> mapProxy);
     ~MapInterfaceLayer() override;

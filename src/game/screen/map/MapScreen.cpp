@@ -26,8 +26,6 @@
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
-MapScreen* MapScreen::instance_ = nullptr;
-
 namespace {
 
 const std::string kBannerPosition = "topcenter";
@@ -41,7 +39,10 @@ void playTapSound() {
 MapScreen::MapScreen() {
     sendState(ApplicationStates::ADD_SOUND, std::shared_ptr<GameSoundsGroup>(std::make_shared<MapSoundGroup>()));
     mapProxy = KLG::getProxy<MapProxy>(MapProxy::NAME);
-    instance_ = this;
+    addEventListener(MapLevelIslandTM::PART_SELECTED, [this](display::Event& event) {
+        if (const auto* part = std::any_cast<OpenGameParamVO>(&event.data())) choosePart(*part);
+    });
+    addEventListener(MapInterfaceLayer::QUIT_SELECTED, [this](display::Event&) { quitToMainMenu(); });
     assetGroup = std::make_shared<MapAssetGroup>();
     sendState(ApplicationStates::SHOW_LOADER);
     std::weak_ptr<char> alive = lifeToken_;
@@ -50,9 +51,7 @@ MapScreen::MapScreen() {
     });
 }
 
-MapScreen::~MapScreen() {
-    if (instance_ == this) instance_ = nullptr;
-}
+MapScreen::~MapScreen() = default;
 
 void MapScreen::onAssetsLoaded() {
     if (isDisposed()) {
@@ -91,7 +90,7 @@ void MapScreen::buildIslands() {
     int index = 0;
     for (const LevelDataVO& level : mapProxy->data().gameMapLevelData) {
         auto land = std::make_shared<MapLevelIslandTM>(
-            level, KLG::assetMan()->getTexture("mbgffa01/lnd_" + level.name + ".atfsoli"), uiToolsAtlas);
+            index, level, KLG::assetMan()->getTexture("mbgffa01/lnd_" + level.name + ".atfsoli"), uiToolsAtlas);
         land->setX(index * islandSpacing);
         if (index == 0)
             firstHeight = land->height();
@@ -194,11 +193,11 @@ void MapScreen::selectPart(int partIndex) {
     if (interfaceLayer) interfaceLayer->selectLevelPart(partIndex);
 }
 
-void MapScreen::choosePart(int levelNumber, int partNumber) {
-    navigate(GameStates::OPEN_GAME, OpenGameParamVO{levelNumber, partNumber});
+void MapScreen::choosePart(const OpenGameParamVO& part) {
+    navigate(GameStates::OPEN_GAME, part);
     // A part whose chapter the tables do not hold yet opens nothing (the state engine says
     // so in the log): the map stays and must keep answering taps and BACK.
-    if (!GameGenerators::getLevelPartDefination(levelNumber, partNumber)) navigated_ = false;
+    if (!GameGenerators::getLevelPartDefination(part.levelNumber, part.partNumber)) navigated_ = false;
 }
 
 void MapScreen::quitToMainMenu() { navigate(ApplicationStates::OPEN_MAINMENU); }

@@ -6,6 +6,7 @@
 #include "platform/display/Event.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "runtime/eng/params/OpenGameParamVO.hpp"
 
 class MapAssetGroup;
 class MapInterfaceLayer;
@@ -31,14 +32,11 @@ public:
 
     std::string_view className() const override { return "MapScreen"; }
 
-    // The map screen built last (null once it is gone).
-    static MapScreen* instance() { return instance_; }
-
     void selectPart(int partIndex);
 
-    // A part button was tapped on the island of chapter `levelNumber`: opens that part.
-    // Ignored while the strip slides and once the map has asked for another screen.
-    void choosePart(int levelNumber, int partNumber);
+    // A part button was tapped: opens its part. Ignored while the strip slides and once the
+    // map has asked for another screen.
+    void choosePart(const OpenGameParamVO& part);
     // The quit button or BACK: back to the main menu, ignored as choosePart is.
     void quitToMainMenu();
     // Whether a tap or BACK would be acted on now.
@@ -69,8 +67,6 @@ private:
     void onSlideEnd(double toX, int islandIndex);
     void showIslandInfo(int islandIndex);
     void navigate(const std::string& state, const std::any& params = {});
-
-    static MapScreen* instance_;
 
     // Lets the asset load's completion know whether this screen still exists.
     std::shared_ptr<char> lifeToken_ = std::make_shared<char>();

@@ -1,12 +1,9 @@
 #include "game/screen/map/components/MapLevelIslandTM.hpp"
 
-#include <charconv>
-
 #include "KLG.hpp"
 #include "data/map/MapProxy.hpp"
 #include "data/map/model/MapStatuses.hpp"
 #include "game/screen/map/MapAssetGroup.hpp"
-#include "game/screen/map/MapScreen.hpp"
 #include "game/screen/map/components/PartButtonTM.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 
@@ -14,19 +11,13 @@ namespace {
 
 const std::string kFirstChapter = "levelA";
 
-// The part number a button shows, from 1; 0 when it shows none.
-int captionNumber(const PartButtonTM& button) {
-    const std::string& text = button.caption->text();
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
 }  // namespace
 
-MapLevelIslandTM::MapLevelIslandTM(const LevelDataVO& levelData, std::shared_ptr<display::Texture> bgTexture,
+MapLevelIslandTM::MapLevelIslandTM(int levelNumber_, const LevelDataVO& levelData,
+                                   std::shared_ptr<display::Texture> bgTexture,
                                    std::shared_ptr<display::TextureAtlas> uiTools)
-    : data(levelData), mapProxy_(KLG::getProxy<MapProxy>(MapProxy::NAME)) {
+    : levelNumber(levelNumber_),
+      data(levelData), mapProxy_(KLG::getProxy<MapProxy>(MapProxy::NAME)) {
     userData = mapProxy_->getUserLevel(data.name);
     background_ = std::make_shared<display::Image>(std::move(bgTexture));
     addChild(background_);
@@ -48,19 +39,13 @@ MapLevelIslandTM::MapLevelIslandTM(const LevelDataVO& levelData, std::shared_ptr
 
 void MapLevelIslandTM::addPartButtons(const display::TextureAtlas& uiTools) {
     for (std::size_t i = 0; i < data.parts.size(); ++i) {
-        auto button = std::make_shared<PartButtonTM>(uiTools);
+        auto button = std::make_shared<PartButtonTM>(uiTools, OpenGameParamVO{levelNumber, int(i)});
         button->setX(data.parts[i].x);
         button->setY(data.parts[i].y);
         const bool hasRecord = userData && i < userData->parts.size() && userData->parts[i];
         if (hasRecord) {
             button->score(userData->parts[i]->score);
-            if (userData->parts[i]->status != MapStatuses::LOCKED) {
-                button->caption->setText(std::to_string(i + 1));
-                button->caption->setVisible(true);
-                button->lock(false);
-            } else {
-                button->lock(true);
-            }
+            button->lock(userData->parts[i]->status == MapStatuses::LOCKED);
         } else {
             button->lock(true);
         }
@@ -84,13 +69,10 @@ void MapLevelIslandTM::lock(bool value) {
 }
 
 void MapLevelIslandTM::onTriggered(display::Event& event) {
-    auto* button = dynamic_cast<PartButtonTM*>(event.targetObject());
-    MapScreen* screen = MapScreen::instance();
-    if (!button || !screen || !parent()) return;
-    const int number = captionNumber(*button);
-    if (number < 1) return;
-    // The chapter is the island that owns the button, whatever island the strip shows.
-    screen->choosePart(parent()->getChildIndex(this), number - 1);
+    const auto* button = dynamic_cast<const PartButtonTM*>(event.targetObject());
+    if (!button || !button->enabled()) return;
+    // The part is the button's own, whatever island the strip shows.
+    dispatchEventWith(PART_SELECTED, true, button->part());
 }
 
 void MapLevelIslandTM::dispose() {

@@ -14,10 +14,14 @@ class PartButtonTM;
 
 // One chapter on the map strip. An opened chapter carries a button per part at the part's
 // place on the story map; an unopened one is greyed and shows a lock. Its children are the
-// picture first, then either the part buttons or the lock image.
+// picture first, then either the part buttons or the lock image. A tap on an open part's
+// button dispatches the bubbling PART_SELECTED with that part's OpenGameParamVO as data.
 class MapLevelIslandTM : public display::Sprite {
 public:
-    MapLevelIslandTM(const LevelDataVO& levelData, std::shared_ptr<display::Texture> bgTexture,
+    inline static const std::string PART_SELECTED = "partSelected";
+
+    // `levelNumber` is the chapter's index, from 0, that its part buttons open.
+    MapLevelIslandTM(int levelNumber, const LevelDataVO& levelData, std::shared_ptr<display::Texture> bgTexture,
                      std::shared_ptr<display::TextureAtlas> uiTools);
 
     std::string_view className() const override { return "MapLevelIslandTM"; }
@@ -27,6 +31,7 @@ public:
     void lock(bool value);
     void dispose() override;
 
+    int levelNumber = 0;
     LevelDataVO data;
     std::shared_ptr<UserLevelDataVO> userData;
     bool isPlayed = false;

@@ -25,7 +25,8 @@ std::shared_ptr<display::TextField> label(double width, double height, double si
 
 }  // namespace
 
-PartButtonTM::PartButtonTM(const display::TextureAtlas& uiTools) : display::Button(uiTools.getTexture("mappartpanel")) {
+PartButtonTM::PartButtonTM(const display::TextureAtlas& uiTools, OpenGameParamVO part)
+    : display::Button(uiTools.getTexture("mappartpanel")), part_(part) {
     setScaleWhenDown(1);
     buttonPicture_ = pictureAt(uiTools, "emptypartbtn", -5, -20);
     lockIcon_ = pictureAt(uiTools, "mapPartBtnLockIcon", -2, -19);
@@ -43,6 +44,9 @@ void PartButtonTM::score(int value) { scoreLabel_->setText(std::to_string(value)
 
 void PartButtonTM::lock(bool value) {
     lockIcon_->setVisible(value);
+    // A locked part shows no number at all, only its lock.
+    caption->setText(value ? "" : std::to_string(part_.partNumber + 1));
+    caption->setVisible(!value);
     setEnabled(!value);
     setAlpha(value ? 0.4 : 1.0);
 }
