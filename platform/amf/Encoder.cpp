@@ -24,9 +24,9 @@ std::vector<std::uint8_t> Encoder::encode(const Value& value) {
     return std::move(encoder.out_);
 }
 
-void Encoder::write(const Value& value) {
-    std::visit(
-        [this](const auto& v) {
+std::uint64_t Encoder::write(const Value& value) {
+    return std::visit(
+        [this](const auto& v) -> std::uint64_t {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, Undefined>) {
                 marker(out_, Marker::Undefined);
@@ -51,59 +51,74 @@ void Encoder::write(const Value& value) {
             } else {
                 if (!v) {  // an empty node pointer stands for null
                     marker(out_, Marker::Null);
-                    return;
+                    return 1;
                 }
                 using Node = typename T::element_type;
                 if constexpr (std::is_same_v<Node, Object>) {
                     marker(out_, Marker::Object);
-                    if (!writeReferenceOrEnter(v.get())) writeObject(*v);
+                    return writeNode(v.get(), [&] { return writeObject(*v); });
                 } else if constexpr (std::is_same_v<Node, Array>) {
                     marker(out_, Marker::Array);
-                    if (!writeReferenceOrEnter(v.get())) writeArray(*v);
+                    return writeNode(v.get(), [&] { return writeArray(*v); });
                 } else if constexpr (std::is_same_v<Node, Date>) {
                     marker(out_, Marker::Date);
-                    if (!writeReferenceOrEnter(v.get())) {
+                    return writeNode(v.get(), [&] {
                         writeU29(1);
                         writeDouble(v->millis);
-                    }
+                        return std::uint64_t{1};
+                    });
                 } else if constexpr (std::is_same_v<Node, Xml>) {
                     marker(out_, Marker::Xml);
-                    if (!writeReferenceOrEnter(v.get())) writeText(v->text);
+                    return writeNode(v.get(), [&] { writeText(v->text); return std::uint64_t{1}; });
                 } else if constexpr (std::is_same_v<Node, XmlDocument>) {
                     marker(out_, Marker::XmlDocument);
-                    if (!writeReferenceOrEnter(v.get())) writeText(v->text);
+                    return writeNode(v.get(), [&] { writeText(v->text); return std::uint64_t{1}; });
                 } else if constexpr (std::is_same_v<Node, ByteArray>) {
                     marker(out_, Marker::ByteArray);
-                    if (!writeReferenceOrEnter(v.get())) {
+                    return writeNode(v.get(), [&] {
                         writeInlineLength(v->bytes.size());
                         out_.insert(out_.end(), v->bytes.begin(), v->bytes.end());
-                    }
+                        return std::uint64_t{1};
+                    });
                 } else if constexpr (std::is_same_v<Node, Vector>) {
                     static constexpr Marker kinds[] = {Marker::VectorInt, Marker::VectorUint,
                                                        Marker::VectorDouble, Marker::VectorObject};
                     marker(out_, kinds[static_cast<int>(v->kind)]);
-                    if (!writeReferenceOrEnter(v.get())) writeVector(*v);
+                    return writeNode(v.get(), [&] { return writeVector(*v); });
                 } else {
                     static_assert(std::is_same_v<Node, Dictionary>);
                     marker(out_, Marker::Dictionary);
-                    if (!writeReferenceOrEnter(v.get())) writeDictionary(*v);
+                    return writeNode(v.get(), [&] { return writeDictionary(*v); });
                 }
             }
+            return 1;
         },
         value.storage());
 }
 
-bool Encoder::writeReferenceOrEnter(const void* node) {
+template <class WriteNode>
+std::uint64_t Encoder::writeNode(const void* node, WriteNode writeNode) {
     if (auto it = objects_.find(node); it != objects_.end()) {
-        writeU29(it->second << 1);
-        return true;
+        if (it->second.weight == 0) throw EncodeError("amf: a value that holds itself cannot be read back");
+        writeU29(it->second.index << 1);
+        return it->second.weight;
     }
     auto index = static_cast<std::uint32_t>(objects_.size());
-    objects_.emplace(node, index);
-    return false;
+    objects_.emplace(node, Written{index});
+    const std::uint64_t weight = writeNode();
+    objects_[node].weight = weight;
+    return weight;
 }
 
-void Encoder::writeObject(const Object& object) {
+void Encoder::count(std::uint64_t& total, std::uint64_t weight) {
+    total += weight;
+    if (total > kMaxExpandedValues) {
+        throw EncodeError("amf: more than " + std::to_string(kMaxExpandedValues) +
+                          " values once references are expanded");
+    }
+}
+
+std::uint64_t Encoder::writeObject(const Object& object) {
     Nesting nesting(depth_, [] { throw EncodeError("amf: values nested deeper than " + std::to_string(kMaxDepth)); });
     bool dynamic = object.dynamic || !object.dynamicMembers.empty();
     std::vector<std::string> names;
@@ -121,38 +136,44 @@ void Encoder::writeObject(const Object& object) {
         writeString(object.className);
         for (const auto& name : names) writeString(name);
     }
-    for (const auto& member : object.sealed) write(member.second);
+    std::uint64_t weight = 1;
+    for (const auto& member : object.sealed) count(weight, write(member.second));
     if (dynamic) {
         for (const auto& [name, value] : object.dynamicMembers) {
             if (name.empty()) throw EncodeError("amf: a dynamic member needs a name");
             writeString(name);
-            write(value);
+            count(weight, write(value));
         }
         writeString("");
     }
+    return weight;
 }
 
-void Encoder::writeArray(const Array& array) {
+std::uint64_t Encoder::writeArray(const Array& array) {
     Nesting nesting(depth_, [] { throw EncodeError("amf: values nested deeper than " + std::to_string(kMaxDepth)); });
     writeInlineLength(array.dense.size());
+    std::uint64_t weight = 1;
     for (const auto& [name, value] : array.assoc) {
         if (name.empty()) throw EncodeError("amf: an associative array entry needs a name");
         writeString(name);
-        write(value);
+        count(weight, write(value));
     }
     writeString("");
-    for (const auto& item : array.dense) write(item);
+    for (const auto& item : array.dense) count(weight, write(item));
+    return weight;
 }
 
-void Encoder::writeVector(const Vector& vector) {
+std::uint64_t Encoder::writeVector(const Vector& vector) {
     Nesting nesting(depth_, [] { throw EncodeError("amf: values nested deeper than " + std::to_string(kMaxDepth)); });
     writeInlineLength(vector.items.size());
     writeByte(vector.fixed ? 1 : 0);
+    std::uint64_t weight = 1;
     if (vector.kind == VectorKind::Object) {
         writeString(vector.typeName);
-        for (const auto& item : vector.items) write(item);
-        return;
+        for (const auto& item : vector.items) count(weight, write(item));
+        return weight;
     }
+    count(weight, vector.items.size());
     for (const auto& item : vector.items) {
         const auto* integer = item.getIf<std::int64_t>();
         if (vector.kind == VectorKind::Double) {
@@ -171,16 +192,19 @@ void Encoder::writeVector(const Vector& vector) {
         }
         writeU32(static_cast<std::uint32_t>(*integer));
     }
+    return weight;
 }
 
-void Encoder::writeDictionary(const Dictionary& dictionary) {
+std::uint64_t Encoder::writeDictionary(const Dictionary& dictionary) {
     Nesting nesting(depth_, [] { throw EncodeError("amf: values nested deeper than " + std::to_string(kMaxDepth)); });
     writeInlineLength(dictionary.entries.size());
     writeByte(dictionary.weak ? 1 : 0);
+    std::uint64_t weight = 1;
     for (const auto& [key, value] : dictionary.entries) {
-        write(key);
-        write(value);
+        count(weight, write(key));
+        count(weight, write(value));
     }
+    return weight;
 }
 
 void Encoder::writeText(const std::string& text) {

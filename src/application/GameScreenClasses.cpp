@@ -1,5 +1,6 @@
 #include "application/GameScreenClasses.hpp"
 
+#include "application/GameChapters.hpp"
 #include "game/screen/endgame/EndGameStoryScreen.hpp"
 #include "game/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/screen/map/MapScreen.hpp"
@@ -14,6 +15,7 @@ StateEngineClasses::ScreenClass screenClass() {
 }  // namespace
 
 StateEngineClasses GameScreenClasses::standard() {
+    GameChapters::registerAll();
     StateEngineClasses classes;
     classes.mainMenu = screenClass<MainMenuScreen>();
     classes.map = screenClass<MapScreen>();

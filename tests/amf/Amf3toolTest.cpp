@@ -261,3 +261,63 @@ TEST_F(Amf3tool, BadInputExitsWithStatusTwo) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_NE(out_.find("decode --db FILE"), std::string::npos);
 }
+
+// What the decoder refuses to read, the encoder refuses to write, and so does JSON that
+// no faithful value comes of: each with status 2, where it stands in the JSON, and no file.
+TEST_F(Amf3tool, EncodeRefusesWhatCannotComeBack) {
+    // An array of n zeros holds n + 1 values.
+    auto zeros = [](int n) {
+        std::string json = "[0";
+        for (int i = 1; i < n; ++i) json += ",0";
+        return json + "]";
+    };
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {"more values than a decoder reads", zeros(1 << 20), "more than 1048576 values, more than a decoder reads at line 1, column 2097152"},
+        {"nested deeper than a decoder reads", deep, "nested deeper than 64, deeper than a decoder reads at line 1, column 65"},
+        {"invalid UTF-8", "[\"ok\", \"a\xff\"]", "not UTF-8 at line 1, column 10"},
+        {"cut UTF-8", "[\"\xc3\"]", "not UTF-8 at line 1, column 3"},
+        {"duplicate member", "{\"$class\": \"\",\n  \"x\": 1,\n  \"x\": 2}", "member \"x\" given twice at line 3, column 3"},
+        {"second class", R"({"$class": "A", "$class": "B"})", "member \"$class\" given twice at line 1, column 17"},
+        {"number too large", "[1, 1e400]", "number 1e400 is beyond the range of a double at line 1, column 5"},
+        {"number too small", "[-2e308]", "beyond the range of a double at line 1, column 2"},
+        {"bad item of a vector", "{\"$vector\": \"int\",\n \"items\": [1, {}]}", "empty object is no value; write {\"$class\": \"\"} for an anonymous object at line 2, column 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("in.json", c.json);
+        EXPECT_EQ(run("encode " + path("in.json") + " " + path("out.amf")), 2);
+        EXPECT_NE(err_.find(c.message), std::string::npos) << err_;
+        EXPECT_FALSE(fs::exists(path("out.amf")));
+    }
+    // At the limits themselves the value goes through and back.
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    for (const auto& json : {zeros((1 << 20) - 1), deepest}) {
+        writeFile("in.json", json);
+        ASSERT_EQ(run("encode " + path("in.json") + " " + path("out.amf")), 0) << err_;
+        EXPECT_EQ(run("decode " + path("out.amf")), 0) << err_;
+    }
+}
+
+TEST_F(Amf3tool, MinusZeroStaysADouble) {
+    writeFile("zeros.json", "[-0, 0, -0.0]");
+    ASSERT_EQ(run("encode " + path("zeros.json") + " " + path("zeros.amf")), 0) << err_;
+    EXPECT_EQ(toHex(readBytes("zeros.amf")), toHex(hex("09 07 01 05 80 00 00 00 00 00 00 00 04 00 05 80 00 00 00 00 00 00 00")));
+    ASSERT_EQ(run("decode " + path("zeros.amf")), 0) << err_;
+    EXPECT_EQ(out_, "[\n  -0.0,\n  0,\n  -0.0\n]\n");
+}
+
+TEST_F(Amf3tool, DecodeIntoAFullOutputFails) {
+    writeBytes("first.amf", hex(kFirstRunHex));
+    const std::string command =
+        std::string(QB_BUILD_DIR) + "/amf3tool decode " + path("first.amf") + " >/dev/full 2>" + path("stderr");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(readFile("stderr").find("cannot write the standard output: No space left on device"), std::string::npos)
+        << readFile("stderr");
+}

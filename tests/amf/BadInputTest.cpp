@@ -72,6 +72,9 @@ TEST(AmfBadInput, SixtyFourNestedArraysAreRead) {
 
 // Each array holds the one before it twice, by reference: a couple of hundred bytes that would
 // expand to 2^40 values.
+// Forty arrays, each holding the one inside it twice (the second time by reference):
+// a few bytes that expand to 2^41 values. The encoder refuses to write it, and the same
+// bytes from another writer are refused by the decoder.
 TEST(AmfBadInput, ReferencesThatExpandBeyondTheLimitAreRefused) {
     auto inner = std::make_shared<amf::Array>();
     for (int i = 0; i < 40; ++i) {
@@ -79,8 +82,16 @@ TEST(AmfBadInput, ReferencesThatExpandBeyondTheLimitAreRefused) {
         outer->dense = {inner, inner};
         inner = outer;
     }
-    auto bytes = amf::Encoder::encode(amf::Value(inner));
-    EXPECT_LT(bytes.size(), 256u);
+    EXPECT_THROW(amf::Encoder::encode(amf::Value(inner)), amf::EncodeError);
+
+    // Outer arrays take object indexes 0 to 39 and the empty one 40; level k from the
+    // inside refers back to its first item, index 41 - k.
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 40; ++i) bytes.insert(bytes.end(), {0x09, 0x05, 0x01});
+    bytes.insert(bytes.end(), {0x09, 0x01, 0x01});
+    for (int k = 1; k <= 40; ++k) bytes.push_back(static_cast<std::uint8_t>(2 * (41 - k)));
+    EXPECT_THROW(amf::Decoder::decode(bytes), amf::DecodeError);
+    bytes.resize(bytes.size() - 20);  // twenty levels close, twenty are cut: a plain truncation
     EXPECT_THROW(amf::Decoder::decode(bytes), amf::DecodeError);
 }
 

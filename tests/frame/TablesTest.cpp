@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "application/GameChapters.hpp"
 #include "game/SoundList.hpp"
 #include "game/core/data/GameSoundsGroup.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
@@ -22,7 +23,7 @@ protected:
     void registerAll() {
         for (int level = 0; level < 6; ++level) {
             std::vector<GameGenerators::PartFactory> parts;
-            for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+            for (int part = 0; part < GameGenerators::partCount(level); ++part) {
                 parts.push_back([this, level, part] {
                     made.push_back(std::string("part") + char('A' + level) + std::to_string(part + 1));
                     return std::shared_ptr<CGameScreenLevelLayer>();
@@ -84,6 +85,13 @@ TEST_F(ChapterTables, RowsAreFilledOnceWithTheirPartCount) {
     }
     GameGenerators::clear();
     EXPECT_THROW(GameGenerators::registerChapter(1, seven, {}, {}), std::invalid_argument);
+    // The counts are the story map's: 54 parts in six chapters, none outside them.
+    const std::vector<int> counts = {7, 9, 9, 10, 9, 10, 0};
+    for (int level = -1; level <= 6; ++level)
+        EXPECT_EQ(GameGenerators::partCount(level), level < 0 ? 0 : counts[std::size_t(level)]) << level;
+    // The start-up's registration empties the tables first, so a second start keeps one row a chapter.
+    GameChapters::registerAll();
+    EXPECT_NO_THROW(GameChapters::registerAll());
     EXPECT_THROW(GameGenerators::registerChapter(6, seven, {}, {}), std::out_of_range);
 }
 

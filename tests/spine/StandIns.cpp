@@ -116,7 +116,7 @@ void registerChapters(const std::vector<int>& missing, const std::vector<int>& b
         if (std::find(missing.begin(), missing.end(), level) != missing.end()) continue;
         const bool isBroken = std::find(broken.begin(), broken.end(), level) != broken.end();
         std::vector<GameGenerators::PartFactory> parts;
-        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) {
             parts.push_back([level, part] { return std::make_shared<TestPart>(level, part); });
         }
         GameGenerators::registerChapter(

@@ -199,7 +199,7 @@ TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
 
 TEST_F(StateEngineFlow, TheLastPartEndsTheStoryTheFirstTimeAndShowsTheMapAfter) {
     for (int level = 0; level < 6; ++level) {
-        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) {
             rig->map().openNewPart(level, part);
         }
     }
@@ -547,7 +547,7 @@ TEST_F(StateEngineFlow, EachMenuStateDropsTheSoundsInItsOwnOrder) {
 
 TEST_F(StateEngineFlow, APlayScreenIsNamedByChapterAndPartIndex) {
     for (int level = 0; level <= 3; ++level) {
-        for (int part = 0; part < GameGenerators::PART_COUNTS[std::size_t(level)]; ++part) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) {
             rig->map().openNewPart(level, part);
         }
     }

@@ -4,6 +4,9 @@
 #include <limits>
 #include <set>
 
+#include "platform/amf/Limits.hpp"
+#include "platform/amf/Nesting.hpp"
+
 namespace amf3tool {
 
 namespace {
@@ -71,116 +74,51 @@ Json nodeJson(const amf::Dictionary& dictionary) {
     return Json::Object{{"$dictionary", std::move(entries)}, {"weak", dictionary.weak}};
 }
 
-[[noreturn]] void fail(const std::string& message) { throw JsonError("JSON: " + message); }
+[[noreturn]] void fail(const Json& where, const std::string& message) {
+    throw JsonError("JSON: " + message + where.position().text());
+}
 
 const std::string& stringOf(const Json& json, const char* what) {
     const auto* text = json.getIf<std::string>();
-    if (!text) fail(std::string(what) + " must be a string");
+    if (!text) fail(json, std::string(what) + " must be a string");
     return *text;
 }
 
 const Json::Array& arrayOf(const Json& json, const char* what) {
     const auto* array = json.getIf<Json::Array>();
-    if (!array) fail(std::string(what) + " must be an array");
+    if (!array) fail(json, std::string(what) + " must be an array");
     return *array;
 }
 
 bool boolOf(const Json* json, const char* what) {
     if (!json) return false;
     const auto* flag = json->getIf<bool>();
-    if (!flag) fail(std::string(what) + " must be true or false");
+    if (!flag) fail(*json, std::string(what) + " must be true or false");
     return *flag;
 }
 
 // The members of a special form other than its own keys are refused.
 void onlyKeys(const Json::Object& object, std::set<std::string> keys) {
     for (const auto& member : object) {
-        if (!keys.count(member.first)) fail("unexpected member \"" + member.first + "\" beside \"" + object.front().first + "\"");
+        if (!keys.count(member.first)) {
+            fail(member.second, "unexpected member \"" + member.first + "\" beside \"" + object.front().first + "\"");
+        }
     }
 }
 
-std::vector<Value> valuesOf(const Json::Array& array) {
-    std::vector<Value> values;
-    for (const auto& item : array) values.push_back(JsonMapping::fromJson(item));
-    return values;
-}
-
-double numberOf(const Json& json, const char* what) {
-    if (const auto* integer = json.getIf<std::int64_t>()) return static_cast<double>(*integer);
-    if (const auto* real = json.getIf<double>()) return *real;
-    if (json.find("$double")) return *JsonMapping::fromJson(json).getIf<double>();
-    fail(std::string(what) + " must be a number");
-}
-
-std::vector<std::uint8_t> bytesOf(const std::string& hex) {
-    auto nibble = [](char c) {
+std::vector<std::uint8_t> bytesOf(const Json& json, const std::string& hex) {
+    auto nibble = [&](char c) {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        fail("\"$bytes\" holds a character that is not a hex digit");
+        fail(json, "\"$bytes\" holds a character that is not a hex digit");
     };
-    if (hex.size() % 2) fail("\"$bytes\" needs an even number of hex digits");
+    if (hex.size() % 2) fail(json, "\"$bytes\" needs an even number of hex digits");
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
         bytes.push_back(static_cast<std::uint8_t>(nibble(hex[i]) << 4 | nibble(hex[i + 1])));
     }
     return bytes;
-}
-
-Value objectFromJson(const Json::Object& members) {
-    const std::string* className = nullptr;
-    std::vector<amf::Member> list;
-    for (const auto& [name, value] : members) {
-        if (name == "$class") {
-            className = &stringOf(value, "\"$class\"");
-        } else {
-            list.emplace_back(name, JsonMapping::fromJson(value));
-        }
-    }
-    if (className->empty()) return amf::makeAnonymous(std::move(list));
-    return amf::makeObject(*className, std::move(list));
-}
-
-Value vectorFromJson(const Json& json, const Json::Object& members) {
-    onlyKeys(members, {"$vector", "fixed", "items"});
-    auto vector = std::make_shared<amf::Vector>();
-    const std::string& kind = stringOf(*json.find("$vector"), "\"$vector\"");
-    vector->kind = kind == "int" ? amf::VectorKind::Int
-                 : kind == "uint" ? amf::VectorKind::Uint
-                 : kind == "double" ? amf::VectorKind::Double
-                                    : amf::VectorKind::Object;
-    if (vector->kind == amf::VectorKind::Object) vector->typeName = kind;
-    vector->fixed = boolOf(json.find("fixed"), "\"fixed\"");
-    const Json* items = json.find("items");
-    if (items) vector->items = valuesOf(arrayOf(*items, "\"items\""));
-    return vector;
-}
-
-Value dictionaryFromJson(const Json& json, const Json::Object& members) {
-    onlyKeys(members, {"$dictionary", "weak"});
-    auto dictionary = std::make_shared<amf::Dictionary>();
-    dictionary->weak = boolOf(json.find("weak"), "\"weak\"");
-    for (const auto& entry : arrayOf(*json.find("$dictionary"), "\"$dictionary\"")) {
-        const auto* pair = entry.getIf<Json::Array>();
-        if (!pair || pair->size() != 2) fail("each \"$dictionary\" entry must be [key, value]");
-        dictionary->entries.emplace_back(JsonMapping::fromJson((*pair)[0]), JsonMapping::fromJson((*pair)[1]));
-    }
-    return dictionary;
-}
-
-Value arrayFromJson(const Json& json, const Json::Object& members) {
-    onlyKeys(members, {"$array", "$assoc"});
-    auto array = std::make_shared<amf::Array>();
-    array->dense = valuesOf(arrayOf(*json.find("$array"), "\"$array\""));
-    if (const Json* assoc = json.find("$assoc")) {
-        const auto* entries = assoc->getIf<Json::Object>();
-        if (!entries) fail("\"$assoc\" must be an object");
-        for (const auto& [name, value] : *entries) {
-            if (name.empty()) fail("an \"$assoc\" entry needs a name");
-            array->assoc.emplace_back(name, JsonMapping::fromJson(value));
-        }
-    }
-    return array;
 }
 
 template <class Node>
@@ -190,38 +128,185 @@ Value textFromJson(const Json& text, const char* what) {
     return node;
 }
 
-Value specialFromJson(const Json& json, const Json::Object& members) {
-    const std::string& key = members.front().first;
-    const Json& body = members.front().second;
-    if (key == "$vector") return vectorFromJson(json, members);
-    if (key == "$dictionary") return dictionaryFromJson(json, members);
-    if (key == "$array") return arrayFromJson(json, members);
-    onlyKeys(members, {key});
-    if (key == "$undefined") {
-        if (body.getIf<bool>() == nullptr || !*body.getIf<bool>()) fail("\"$undefined\" must be true");
-        return Value(amf::Undefined{});
+// Builds the AMF value of a JSON document and refuses, at the JSON value where it
+// happens, what the AMF decoder would refuse to read back: containers nested deeper than
+// it reads, or more values than it takes.
+class Builder {
+public:
+    Value value(const Json& json) { return build(json).value; }
+
+private:
+    struct Built {
+        Value value;
+        std::uint64_t weight = 1;  // values it holds, itself included, as the decoder counts them
+    };
+
+    // Counts an item into its container's weight.
+    void count(std::uint64_t& total, std::uint64_t weight, const Json& item) {
+        total += weight;
+        if (total > amf::kMaxExpandedValues) {
+            fail(item, "more than " + std::to_string(amf::kMaxExpandedValues) + " values, more than a decoder reads");
+        }
     }
-    if (key == "$double") {
-        const std::string& name = stringOf(body, "\"$double\"");
-        if (name == "NaN") return std::numeric_limits<double>::quiet_NaN();
-        if (name == "Infinity") return std::numeric_limits<double>::infinity();
-        if (name == "-Infinity") return -std::numeric_limits<double>::infinity();
-        fail("\"$double\" must be \"NaN\", \"Infinity\" or \"-Infinity\"");
+    amf::Nesting deeper(const Json& json) {
+        return amf::Nesting(depth_, [&] {
+            fail(json, "containers nested deeper than " + std::to_string(amf::kMaxDepth) + ", deeper than a decoder reads");
+        });
     }
-    if (key == "$date") {
-        auto date = std::make_shared<amf::Date>();
-        date->millis = numberOf(body, "\"$date\"");
-        return date;
+
+    std::vector<Value> items(const Json::Array& array, std::uint64_t& weight) {
+        std::vector<Value> values;
+        for (const auto& item : array) {
+            Built built = build(item);
+            count(weight, built.weight, item);
+            values.push_back(std::move(built.value));
+        }
+        return values;
     }
-    if (key == "$xml") return textFromJson<amf::Xml>(body, "\"$xml\"");
-    if (key == "$xmldoc") return textFromJson<amf::XmlDocument>(body, "\"$xmldoc\"");
-    if (key == "$bytes") {
-        auto bytes = std::make_shared<amf::ByteArray>();
-        bytes->bytes = bytesOf(stringOf(body, "\"$bytes\""));
-        return bytes;
+
+    double numberOf(const Json& json, const char* what) {
+        if (const auto* integer = json.getIf<std::int64_t>()) return static_cast<double>(*integer);
+        if (const auto* real = json.getIf<double>()) return *real;
+        if (json.find("$double")) return *build(json).value.getIf<double>();
+        fail(json, std::string(what) + " must be a number");
     }
-    fail("an object needs \"$class\" or one of the special members first, found \"" + key + "\"");
-}
+
+    Built object(const Json& json, const Json::Object& members) {
+        auto nesting = deeper(json);
+        const std::string* className = nullptr;
+        std::vector<amf::Member> list;
+        std::uint64_t weight = 1;
+        for (const auto& [name, value] : members) {
+            if (name == "$class") {
+                className = &stringOf(value, "\"$class\"");
+                continue;
+            }
+            Built built = build(value);
+            count(weight, built.weight, value);
+            list.emplace_back(name, std::move(built.value));
+        }
+        if (className->empty()) return {amf::makeAnonymous(std::move(list)), weight};
+        return {amf::makeObject(*className, std::move(list)), weight};
+    }
+
+    Built vector(const Json& json, const Json::Object& members) {
+        onlyKeys(members, {"$vector", "fixed", "items"});
+        auto nesting = deeper(json);
+        auto vector = std::make_shared<amf::Vector>();
+        const std::string& kind = stringOf(*json.find("$vector"), "\"$vector\"");
+        vector->kind = kind == "int" ? amf::VectorKind::Int
+                     : kind == "uint" ? amf::VectorKind::Uint
+                     : kind == "double" ? amf::VectorKind::Double
+                                        : amf::VectorKind::Object;
+        if (vector->kind == amf::VectorKind::Object) vector->typeName = kind;
+        vector->fixed = boolOf(json.find("fixed"), "\"fixed\"");
+        std::uint64_t weight = 1;
+        if (const Json* list = json.find("items")) {
+            const auto& array = arrayOf(*list, "\"items\"");
+            if (vector->kind == amf::VectorKind::Object) {
+                vector->items = items(array, weight);
+            } else {
+                // A number vector's items are counted by their number, as the decoder does.
+                std::uint64_t unused = 1;
+                vector->items = items(array, unused);
+                if (!array.empty()) count(weight, array.size(), array.back());
+            }
+        }
+        return {vector, weight};
+    }
+
+    Built dictionary(const Json& json, const Json::Object& members) {
+        onlyKeys(members, {"$dictionary", "weak"});
+        auto nesting = deeper(json);
+        auto dictionary = std::make_shared<amf::Dictionary>();
+        dictionary->weak = boolOf(json.find("weak"), "\"weak\"");
+        std::uint64_t weight = 1;
+        for (const auto& entry : arrayOf(*json.find("$dictionary"), "\"$dictionary\"")) {
+            const auto* pair = entry.getIf<Json::Array>();
+            if (!pair || pair->size() != 2) fail(entry, "each \"$dictionary\" entry must be [key, value]");
+            auto values = items(*pair, weight);
+            dictionary->entries.emplace_back(std::move(values[0]), std::move(values[1]));
+        }
+        return {dictionary, weight};
+    }
+
+    Built array(const Json& json, const Json::Object& members) {
+        onlyKeys(members, {"$array", "$assoc"});
+        auto nesting = deeper(json);
+        auto array = std::make_shared<amf::Array>();
+        std::uint64_t weight = 1;
+        if (const Json* assoc = json.find("$assoc")) {
+            const auto* entries = assoc->getIf<Json::Object>();
+            if (!entries) fail(*assoc, "\"$assoc\" must be an object");
+            for (const auto& [name, value] : *entries) {
+                if (name.empty()) fail(value, "an \"$assoc\" entry needs a name");
+                Built built = build(value);
+                count(weight, built.weight, value);
+                array->assoc.emplace_back(name, std::move(built.value));
+            }
+        }
+        array->dense = items(arrayOf(*json.find("$array"), "\"$array\""), weight);
+        return {array, weight};
+    }
+
+    Built special(const Json& json, const Json::Object& members) {
+        const std::string& key = members.front().first;
+        const Json& body = members.front().second;
+        if (key == "$vector") return vector(json, members);
+        if (key == "$dictionary") return dictionary(json, members);
+        if (key == "$array") return array(json, members);
+        onlyKeys(members, {key});
+        if (key == "$undefined") {
+            if (body.getIf<bool>() == nullptr || !*body.getIf<bool>()) fail(body, "\"$undefined\" must be true");
+            return {Value(amf::Undefined{})};
+        }
+        if (key == "$double") {
+            const std::string& name = stringOf(body, "\"$double\"");
+            if (name == "NaN") return {std::numeric_limits<double>::quiet_NaN()};
+            if (name == "Infinity") return {std::numeric_limits<double>::infinity()};
+            if (name == "-Infinity") return {-std::numeric_limits<double>::infinity()};
+            fail(body, "\"$double\" must be \"NaN\", \"Infinity\" or \"-Infinity\"");
+        }
+        if (key == "$date") {
+            auto date = std::make_shared<amf::Date>();
+            date->millis = numberOf(body, "\"$date\"");
+            return {date};
+        }
+        if (key == "$xml") return {textFromJson<amf::Xml>(body, "\"$xml\"")};
+        if (key == "$xmldoc") return {textFromJson<amf::XmlDocument>(body, "\"$xmldoc\"")};
+        if (key == "$bytes") {
+            auto bytes = std::make_shared<amf::ByteArray>();
+            bytes->bytes = bytesOf(body, stringOf(body, "\"$bytes\""));
+            return {bytes};
+        }
+        fail(json, "an object needs \"$class\" or one of the special members first, found \"" + key + "\"");
+    }
+
+    Built build(const Json& json) {
+        return std::visit(
+            [&](const auto& v) -> Built {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                    return {Value(amf::Null{})};
+                } else if constexpr (std::is_same_v<T, Json::Array>) {
+                    auto nesting = deeper(json);
+                    auto array = std::make_shared<amf::Array>();
+                    std::uint64_t weight = 1;
+                    array->dense = items(v, weight);
+                    return {array, weight};
+                } else if constexpr (std::is_same_v<T, Json::Object>) {
+                    if (v.empty()) fail(json, "an empty object is no value; write {\"$class\": \"\"} for an anonymous object");
+                    if (json.find("$class")) return object(json, v);
+                    return special(json, v);
+                } else {
+                    return {Value(v)};
+                }
+            },
+            json.storage());
+    }
+
+    int depth_ = 0;
+};
 
 }  // namespace
 
@@ -245,25 +330,6 @@ Json JsonMapping::toJson(const Value& value) {
         value.storage());
 }
 
-Value JsonMapping::fromJson(const Json& json) {
-    return std::visit(
-        [&](const auto& v) -> Value {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::nullptr_t>) {
-                return Value(amf::Null{});
-            } else if constexpr (std::is_same_v<T, Json::Array>) {
-                auto array = std::make_shared<amf::Array>();
-                array->dense = valuesOf(v);
-                return array;
-            } else if constexpr (std::is_same_v<T, Json::Object>) {
-                if (v.empty()) fail("an empty object is no value; write {\"$class\": \"\"} for an anonymous object");
-                if (json.find("$class")) return objectFromJson(v);
-                return specialFromJson(json, v);
-            } else {
-                return Value(v);
-            }
-        },
-        json.storage());
-}
+Value JsonMapping::fromJson(const Json& json) { return Builder().value(json); }
 
 }  // namespace amf3tool

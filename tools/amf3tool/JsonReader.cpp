@@ -1,7 +1,9 @@
 #include "tools/amf3tool/JsonReader.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace amf3tool {
 
@@ -39,13 +41,23 @@ Json JsonReader::parse(std::string_view text) {
 }
 
 Json JsonReader::readValue(int depth) {
+    const JsonPosition position = positionOf(pos_);
+    Json value = readBare(depth);
+    value.setPosition(position);
+    return value;
+}
+
+Json JsonReader::readBare(int depth) {
     if (depth > kMaxDepth) fail("JSON nested deeper than " + std::to_string(kMaxDepth));
     switch (peek()) {
     case '{': {
         Json::Object object;
+        std::unordered_set<std::string> names;
         readList('}', [&] {
             if (peek() != '"') fail("a member name in double quotes expected");
+            const std::size_t nameAt = pos_;
             std::string name = readString();
+            if (!names.insert(name).second) failAt(nameAt, "member \"" + name + "\" given twice");
             skipBlanks();
             expect(':');
             skipBlanks();
@@ -112,13 +124,16 @@ Json JsonReader::readNumber() {
         if (digits() == 0) fail("a digit expected in the exponent");
     }
     std::string_view number = text_.substr(start, pos_ - start);
+    if (number == "-0") return -0.0;  // the sign of a zero lives only in a double
     if (integral) {
         std::int64_t value = 0;
         auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (error == std::errc() && end == number.data() + number.size()) return value;
     }
     // Beyond 64 bits an integer is read as a double, as other readers do.
-    return std::strtod(std::string(number).c_str(), nullptr);
+    const double value = std::strtod(std::string(number).c_str(), nullptr);
+    if (std::isinf(value)) failAt(start, "number " + std::string(number) + " is beyond the range of a double");
+    return value;
 }
 
 std::string JsonReader::readString() {
@@ -129,6 +144,13 @@ std::string JsonReader::readString() {
         char c = text_[pos_++];
         if (c == '"') return out;
         if (static_cast<unsigned char>(c) < 0x20) fail("control character in a string");
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8Length(text_, pos_ - 1);
+            if (length == 0) failAt(pos_ - 1, "a string holds bytes that are not UTF-8");
+            out.append(text_.substr(pos_ - 1, length));
+            pos_ += length - 1;
+            continue;
+        }
         if (c != '\\') {
             out += c;
             continue;
@@ -178,17 +200,26 @@ void JsonReader::readLiteral(std::string_view word) {
 }
 
 void JsonReader::skipBlanks() {
-    while (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r') ++pos_;
+    while (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r') {
+        if (peek() == '\n') {
+            ++line_;
+            lineStart_ = pos_ + 1;
+        }
+        ++pos_;
+    }
 }
+
+// Only for offsets on the line being read.
+JsonPosition JsonReader::positionOf(std::size_t offset) const { return {line_, offset - lineStart_ + 1}; }
 
 void JsonReader::expect(char c) {
     if (peek() != c) fail(std::string("'") + c + "' expected");
     ++pos_;
 }
 
-void JsonReader::fail(const std::string& message) const {
+void JsonReader::failAt(std::size_t offset, const std::string& message) const {
     std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
+    for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
         if (text_[i] == '\n') {
             ++line;
             column = 1;
@@ -196,7 +227,7 @@ void JsonReader::fail(const std::string& message) const {
             ++column;
         }
     }
-    throw JsonError("JSON: " + message + " at line " + std::to_string(line) + ", column " + std::to_string(column));
+    throw JsonError("JSON: " + message + JsonPosition{line, column}.text());
 }
 
 }  // namespace amf3tool

@@ -2,7 +2,9 @@
 // of row 1 of a save database) as JSON, and writes the AMF 3 bytes of a JSON value.
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -27,7 +29,8 @@ const char* const kUsage =
     "       amf3tool decode --db FILE     print the progress of row 1 of a save database as JSON\n"
     "       amf3tool encode JSONFILE OUTFILE  write the AMF 3 bytes of the JSON value in JSONFILE\n"
     "       amf3tool --help\n"
-    "A bad file, a bad JSON document or a database without row 1 exits with status 2.\n";
+    "A bad file, a bad JSON document (or one that would give a value the decoder refuses), a database\n"
+    "without row 1 or an output that cannot be written exits with status 2.\n";
 
 // What went wrong, for the message and status 2.
 class ToolError : public std::runtime_error {
@@ -72,7 +75,13 @@ std::vector<std::uint8_t> readMapData(const std::string& path) {
 
 int decode(const std::vector<std::uint8_t>& bytes) {
     amf::Value value = amf::Decoder::decode(bytes);
-    std::cout << amf3tool::JsonWriter::write(amf3tool::JsonMapping::toJson(value)) << '\n';
+    const std::string text = amf3tool::JsonWriter::write(amf3tool::JsonMapping::toJson(value)) + '\n';
+    // A full or failing output is told, not left as a short document and status 0.
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        throw ToolError(std::string("cannot write the standard output: ") +
+                        (errno ? std::strerror(errno) : "write error"));
+    }
     return 0;
 }
 

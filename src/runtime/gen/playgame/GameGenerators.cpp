@@ -3,7 +3,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/EmbededAssets.hpp"
+#include "data/map/MapProxy.hpp"
+
 std::array<GameGenerators::Chapter, 6> GameGenerators::levels_;
+
+int GameGenerators::partCount(int levelNumber) {
+    // Read once from the built-in story map, the one the map screen and the progress use.
+    static const std::vector<int> counts = [] {
+        MapProxy map;
+        map.parseMap(EmbededAssets::GameMapDataXML());
+        std::vector<int> out;
+        for (const LevelDataVO& level : map.data().gameMapLevelData) out.push_back(int(level.parts.size()));
+        return out;
+    }();
+    return levelNumber >= 0 && levelNumber < int(counts.size()) ? counts[std::size_t(levelNumber)] : 0;
+}
 
 void GameGenerators::registerChapter(int levelNumber, std::vector<PartFactory> parts, AssetsGroupFactory assetsGroup,
                                      SoundsGroupFactory soundsGroup) {
@@ -13,9 +28,9 @@ void GameGenerators::registerChapter(int levelNumber, std::vector<PartFactory> p
     const std::string name = std::string("level") + char('A' + levelNumber);
     Chapter& row = levels_[std::size_t(levelNumber)];
     if (!row.parts.empty()) throw std::runtime_error(name + " is alredy registered");
-    if (int(parts.size()) != PART_COUNTS[std::size_t(levelNumber)]) {
-        throw std::invalid_argument(name + " has " + std::to_string(PART_COUNTS[std::size_t(levelNumber)]) +
-                                    " parts, not " + std::to_string(parts.size()));
+    if (const int count = partCount(levelNumber); int(parts.size()) != count) {
+        throw std::invalid_argument(name + " has " + std::to_string(count) + " parts, not " +
+                                    std::to_string(parts.size()));
     }
     row = Chapter{std::move(parts), std::move(assetsGroup), std::move(soundsGroup)};
 }

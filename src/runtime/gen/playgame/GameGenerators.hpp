@@ -9,20 +9,33 @@ class TKAssetsGroup;
 class GameSoundsGroup;
 
 // The chapter tables: chapter and part index (from 0) to the part's play layer, and
-// chapter index to its asset group and sound group. Each chapter fills its row when its
-// code is linked in; the state engine is the only reader.
+// chapter index to its asset group and sound group. The rows are filled in one place,
+// GameChapters::registerAll, at start-up; the state engine is the only reader.
 class GameGenerators {
 public:
     using PartFactory = std::function<std::shared_ptr<CGameScreenLevelLayer>()>;
     using AssetsGroupFactory = std::function<std::shared_ptr<TKAssetsGroup>()>;
     using SoundsGroupFactory = std::function<std::shared_ptr<GameSoundsGroup>()>;
 
-    static constexpr std::array<int, 6> PART_COUNTS{7, 9, 9, 10, 9, 10};
+    // How many parts the story map gives the chapter; 0 for a chapter it lacks.
+    static int partCount(int levelNumber);
 
     // Fills a chapter's row. A row filled twice throws "levelX is alredy registered"; a
-    // row whose part count is not the chapter's throws as well.
+    // row whose part count is not the chapter's on the story map throws as well.
     static void registerChapter(int levelNumber, std::vector<PartFactory> parts, AssetsGroupFactory assetsGroup,
                                 SoundsGroupFactory soundsGroup);
+    // The same with the chapter's group classes, each made anew with no arguments.
+    template <class AssetsGroup, class SoundsGroup>
+    static void registerChapter(int levelNumber, std::vector<PartFactory> parts) {
+        registerChapter(
+            levelNumber, std::move(parts), [] { return std::make_shared<AssetsGroup>(); },
+            [] { return std::make_shared<SoundsGroup>(); });
+    }
+    // The way to make a part's play layer of class Part, with no arguments.
+    template <class Part>
+    static PartFactory part() {
+        return [] { return std::make_shared<Part>(); };
+    }
     // Forgets every row (tests only).
     static void clear();
 

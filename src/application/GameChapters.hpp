@@ -1,0 +1,10 @@
+#pragma once
+
+// The story chapters the game is built with. Each has one line here that fills its row
+// of the chapter tables; a chapter without its line is not in the game (its parts stay
+// locked behind "no part class" on the map).
+class GameChapters {
+public:
+    // Empties the chapter tables and fills in every built chapter.
+    static void registerAll();
+};
