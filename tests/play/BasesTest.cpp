@@ -45,7 +45,7 @@ public:
 // A bee of a given box and live mode.
 class BoxBee : public HunterCharecter {
 public:
-    BoxBee(display::Rectangle box, std::string mode) {
+    BoxBee(GameLayer& layer, display::Rectangle box, std::string mode) : HunterCharecter(layer) {
         addChild(std::make_shared<display::Image>(display::Texture::empty(box.width, box.height)));
         setX(box.x);
         setY(box.y);
@@ -167,7 +167,7 @@ TEST(CheckRisk, BoxAroundTheCatchBoxCornerAndFlyingBeesOnly) {
     for (const auto& c : cases) {
         BareLayer layer;
         layer.targetArea = {350, 250, 100, 100};
-        auto bee = std::make_shared<BoxBee>(c.bee, c.mode);
+        auto bee = std::make_shared<BoxBee>(layer, c.bee, c.mode);
         layer.addChild(bee);
         layer.hunters.push_back(bee);
         EXPECT_EQ(layer.checkRisk(), c.risk) << c.bee.x << "," << c.bee.y << " " << c.mode;
