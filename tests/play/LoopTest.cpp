@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -383,37 +384,51 @@ TEST(Aiming, StunnedFrogTakesNoTouch) {
     EXPECT_TRUE(play.part->shoted) << "the pull armed before the stupor shoots at a plain tap";
 }
 
-// Part A1's roster of landing flies from the story table: a player who aims at the flies
-// in sight catches some, and every fly keeps living its cycle.
-TEST(RealFlies, AimingAtLandingFliesCatchesThem) {
-    PlayRig play;
-    PartRoster roster = preyOnly(0);
-    roster.prey = {{PreyKind::Avf01, 6}};
-    roster.landable = {0, 1};
-    roster.decoration = Decoration{250, 320, 1};
-    play.open(roster, a1Record(), CharacterFactory::story());
-    play.score(0);
-    auto& part = *play.part;
-    ASSERT_EQ(part.hunts.size(), 6u);
-    EXPECT_TRUE(part.hunts[0]->landable);
-    EXPECT_TRUE(part.hunts[1]->landable);
-    EXPECT_FALSE(part.hunts[2]->landable);
-    int shots = 0;
-    for (int frame = 0; frame < 6000 && shots < 40; ++frame) {
-        play.rig.frame();
-        if (part.shoted || part.frog->damaged) continue;
-        for (const auto& fly : part.hunts) {
-            const auto box = fly->getBounds(&part);
-            const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-            if (fly->visible() && cy < 440 && cx > 60 && cx < 1076 && cy > 80) {
-                play.shootAt(cx, cy);
-                ++shots;
-                break;
+// Rosters of the story table's characters (landing flies, gold flies, bees): a player who
+// aims at the flies in sight catches some, and every shot comes home.
+TEST(RealFlies, AimingAtTheStoryCharactersCatchesThem) {
+    struct Case {
+        int goldFlies, bees;
+    };
+    for (const auto c : {Case{0, 0}, Case{2, 2}}) {
+        PlayRig play;
+        PartRoster roster = preyOnly(0);
+        roster.prey = {{PreyKind::Avf01, 6}};
+        roster.landable = {0, 1};
+        roster.decoration = Decoration{250, 320, 1};
+        roster.goldFlies = c.goldFlies;
+        roster.bees = c.bees;
+        roster.beeGap = RandomIntGap(100, 400);
+        auto record = a1Record();
+        record->bonuses = {"potionbee", "supertarget", "superspeed", "supertangue"};
+        play.open(roster, record, CharacterFactory::story());
+        play.score(0);
+        auto& part = *play.part;
+        ASSERT_EQ(part.hunts.size(), std::size_t(6 + c.goldFlies));
+        ASSERT_EQ(part.hunters.size(), std::size_t(c.bees));
+        EXPECT_TRUE(part.hunts[0]->landable);
+        EXPECT_TRUE(part.hunts[1]->landable);
+        EXPECT_FALSE(part.hunts[2]->landable);
+        int shots = 0, longest = 0, out = 0;
+        for (int frame = 0; frame < 8000 && shots < 40; ++frame) {
+            play.rig.frame();
+            out = part.shoted ? out + 1 : 0;
+            longest = std::max(longest, out);
+            if (part.shoted || part.frog->damaged) continue;
+            for (const auto& fly : part.hunts) {
+                const auto box = fly->getBounds(&part);
+                const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+                if (fly->visible() && cy < 440 && cx > 60 && cx < 1076 && cy > 80) {
+                    play.shootAt(cx, cy);
+                    ++shots;
+                    break;
+                }
             }
         }
+        EXPECT_GT(shots, 10) << c.bees;
+        EXPECT_GT(play.score(), 0) << c.bees;
+        EXPECT_LT(longest, 200) << "a shot stayed out";
     }
-    EXPECT_GT(shots, 10);
-    EXPECT_GT(play.score(), 0);
 }
 
 // Each carried bonus on its catch: its effect, the carrier's points without its score

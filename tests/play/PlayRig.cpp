@@ -47,7 +47,8 @@ void TestPrey::placeAt(double x, double y) {
     setY(y);
 }
 
-TestBee::TestBee(CGameScreenLevelLayer&, Calls& calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {
+TestBee::TestBee(CGameScreenLevelLayer& part, Calls& calls, std::string tag)
+    : HunterCharecter(part), calls_(calls), tag_(std::move(tag)) {
     addChild(std::make_shared<display::Image>(display::Texture::empty(kBox, kBox)));
     liveMode = "flyng";
     placeAt(-400, -400);

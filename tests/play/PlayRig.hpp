@@ -46,18 +46,13 @@ private:
 };
 
 // A bee of a fixed box that records its stings.
-class TestBee : public HunterCharecter, public IHolderMember {
+class TestBee : public HunterCharecter {
 public:
     TestBee(CGameScreenLevelLayer& part, Calls& calls, std::string tag);
     std::string_view className() const override { return "TestBee"; }
 
     void update() override { ++updates; }
     void sting(const display::Rectangle& area) override;
-    void start() override {}
-    void addToJugler() override {}
-    void pause() override {}
-    void resume() override {}
-    void dispose() override { HunterCharecter::dispose(); }
     void placeAt(double x, double y);
 
     int updates = 0;

@@ -14,7 +14,6 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "game/library/charecters/CharacterBase.hpp"
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/IHolderMember.hpp"
 #include "game/library/charecters/frogs/GreenFrog.hpp"
@@ -340,15 +339,7 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         if (!bee) continue;
         hunters.push_back(bee);
         flysHolder->addChild(bee);
-        // A bee on the character base keeps its own entry; any other keeps one held here.
-        if (auto* character = dynamic_cast<CharacterBase*>(bee.get())) {
-            character->joinUpdates();
-        } else {
-            std::weak_ptr<HunterCharecter> weak = bee;
-            updates.add([weak] {
-                if (auto b = weak.lock()) b->update();
-            });
-        }
+        bee->joinUpdates();
     }
 }
 
