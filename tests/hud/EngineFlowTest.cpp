@@ -29,7 +29,7 @@ namespace {
 void registerStandInChapter(int duration) {
     GameGenerators::clear();
     std::vector<GameGenerators::PartFactory> parts;
-    for (int part = 0; part < GameGenerators::PART_COUNTS[0]; ++part) {
+    for (int part = 0; part < GameGenerators::partCount(0); ++part) {
         parts.push_back([part, duration] {
             return std::make_shared<StandInPart>("partA" + std::to_string(part + 1), 0, part, duration);
         });
@@ -61,7 +61,8 @@ StateEngineClasses gameClasses() {
 
 class EngineFlow : public ::testing::Test {
 protected:
-    void SetUp() override { registerStandInChapter(3); }
+    // Filled once the start-up has read the story map, which gives the part counts.
+    void standIn() { registerStandInChapter(3); }
     void TearDown() override { GameGenerators::clear(); }
 
     ClassicGameScreen* shown() const {
@@ -88,6 +89,7 @@ protected:
 // nor leaves; its touch resumes the part and starts the clock. A later restart shows none.
 TEST_F(EngineFlow, FirstRunTutorialThenPlay) {
     menustest::MenuRig rig(gameClasses());
+    standIn();
     ASSERT_EQ(KLG::getProxy<AccountProxy>(AccountProxy::NAME)->data().firstTuto, 1);
     play(rig, 0);
     ASSERT_TRUE(menu().tutorialShown());
@@ -122,6 +124,7 @@ TEST_F(EngineFlow, FirstRunTutorialThenPlay) {
 // brings the part and the HUD back.
 TEST_F(EngineFlow, BackPausesOnceAndResumeGoesOn) {
     menustest::MenuRig rig(gameClasses());
+    standIn();
     KLG::getProxy<AccountProxy>(AccountProxy::NAME)->data().firstTuto = 0;
     play(rig, 0);
     rig.host.keyDown(host::backKeyCode);
@@ -147,6 +150,7 @@ TEST_F(EngineFlow, BackPausesOnceAndResumeGoesOn) {
 // once, however often it is tapped.
 TEST_F(EngineFlow, CompletionOpensTheNextPartAndNextActsOnce) {
     menustest::MenuRig rig(gameClasses());
+    standIn();
     KLG::getProxy<AccountProxy>(AccountProxy::NAME)->data().firstTuto = 0;
     MapProxy& map = *KLG::getProxy<MapProxy>(MapProxy::NAME);
     play(rig, 0);
