@@ -236,6 +236,7 @@ TEST_F(RunnerTest, StopSignalsEndAnyRunAsAQuitDoes) {
         {"--headless", SIGINT},
     };
     for (const Case& c : cases) {
+        // timeout sends the signal to the run and again to its group: twice is still a quit.
         launcher = "timeout --preserve-status -s " + std::to_string(c.signal) + " 4";
         const Result r = run(c.args + " --log log.txt");
         EXPECT_EQ(r.status, 128 + c.signal) << c.args << "\n" << r.err;
