@@ -246,4 +246,21 @@ TEST(CharacterSteps, AMemberThatEndsItselfInItsStepIsSafeAndTheNextEntryMissesTh
     EXPECT_EQ(rig.layer->updates.length(), 1);
 }
 
+TEST(CharacterSteps, AMemberMadeDuringPlayLeavesTheListThePreyListAndTheHolder) {
+    chartest::CharRig rig;
+    auto before = probeIn(rig);
+    auto piece = probeIn(rig);
+    auto after = probeIn(rig);
+    std::vector<std::shared_ptr<Probe>> hunts = {before, piece, after};
+    piece->onUpdate = [&hunts](Probe& self) { self.removeFromPlay(&hunts); };
+    std::weak_ptr<Probe> gone = piece;
+    piece.reset();
+    rig.pass();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(hunts, (std::vector<std::shared_ptr<Probe>>{before, after}));
+    EXPECT_EQ(rig.layer->flysHolder->numChildren(), 2);
+    EXPECT_EQ(rig.layer->updates.length(), 2);
+    EXPECT_EQ(after->updates, 0);  // the entry after it misses that pass
+}
+
 }  // namespace

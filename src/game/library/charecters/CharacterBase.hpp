@@ -55,6 +55,24 @@ public:
     // Takes exactly this character's entry out of `updates`; nothing when it has none.
     void leaveUpdates();
     bool inUpdates() const;
+    // The end of a member made during play (a split piece, a dropping, a fruit): out of
+    // `updates`, out of `list` (the layer's prey list, when it is in one), out of its
+    // holder with disposal, in that order. Safe from inside its own step or a contact
+    // test: the character lives on until its last holder lets go.
+    template <class T>
+    void removeFromPlay(std::vector<std::shared_ptr<T>>* list = nullptr) {
+        const auto keep = sharedFromThis();
+        leaveUpdates();
+        if (list) {
+            for (auto it = list->begin(); it != list->end(); ++it) {
+                if (static_cast<const CharacterBase*>(it->get()) == this) {
+                    list->erase(it);
+                    break;
+                }
+            }
+        }
+        removeFromParent(true);
+    }
 
     std::string liveMode;   // a LiveModes id; empty until the character's first mode
     std::string direction;  // "right" or "left": the side it turned to for its last target
