@@ -27,7 +27,7 @@ namespace {
 double startOnce(const fs::path& assets, const fs::path& storage) {
     fs::remove_all(storage);
     const std::string assetArg = assets.string(), storageArg = storage.string();
-    const char* argv[] = {"bench_startup", "--headless", "--frames", "600", "--assets", assetArg.c_str(),
+    const char* argv[] = {"bench_startup", "--headless", "--seed", "7", "--frames", "600", "--assets", assetArg.c_str(),
                           "--storage", storageArg.c_str(), "--log", "/dev/null"};
     std::shared_ptr<Main> game;
     double ms = -1;

@@ -82,8 +82,9 @@ Opens the game window. Escape is the BACK key, F11 switches full screen.
   --headless         run without a window or sound card: SDL's dummy video driver, the
                      software renderer drawing off screen, OpenAL's loopback device
   --frames N         stop after N frames (1/fps seconds of game time each)
-  --seed N           seed of the random generator (default 20130611); the same flags
-                     and script give the same pictures
+  --seed N           seed of the random generator (default: drawn from the system's
+                     entropy at each launch); the log's first line says which seed a
+                     run used, and the same flags, seed and script give the same pictures
   --storage DIR      where the save lives (default: the per-user folder of the game);
                      created when absent
   --assets DIR       the asset tree (default: assets/ beside the executable)
@@ -119,7 +120,11 @@ frame until it has read a line of a later frame (or a sync of this one, which it
 before it reads the next line), a line for a frame already played is an error, and at
 the end of the input the run goes on to --frames.
 
-A bad flag or a bad script line is reported (FILE:LINE: reason) with exit status 2.
+A bad flag or a bad script line is reported (FILE:LINE: reason) with exit status 2. A
+screenshot, dump or log that cannot be written is reported (the file and the reason) and
+the run ends with status 1; nothing half-written is left under its name. SIGTERM and
+SIGINT (Ctrl-C) end any run, window or headless, as a quit does (the save closed, the log
+written) with exit status 128 + the signal's number (143, 130).
 )";
 }
 

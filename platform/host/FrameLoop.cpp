@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
-#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <stdexcept>
 
 #include "BuildSettings.hpp"
 #include "platform/display/TreeDump.hpp"
+#include "platform/host/OutputFile.hpp"
 #include "platform/host/ScriptReader.hpp"
+#include "platform/host/StopSignals.hpp"
 
 namespace host {
 
@@ -55,10 +57,10 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     adverts_->addChild(ads_->overlay());
     router_ = std::make_unique<InputRouter>(host_, *ads_, *stage_, *adverts_);
     platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets,
-                                 options.seed, log, audio_->sharedEngine()});
+                                 options.seed.value_or(0), log, audio_->sharedEngine()});
 
     log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
-         << build::fps << " fps, seed " << options.seed << ", assets " << assets.string() << ", storage "
+         << build::fps << " fps, assets " << assets.string() << ", storage "
          << storage.string() << '\n';
 }
 
@@ -118,7 +120,10 @@ int FrameLoop::run() {
         ads_->update();
         host_.advanceTimers();
         clock_.tick();
-        const bool last = quitAfterFrame_ || host_.quitRequested() ||
+        // A stop signal ends the run as a quit does, after this frame.
+        const int stop = StopSignals::received();
+        if (stop != 0 && status == 0) status = 128 + stop;
+        const bool last = stop != 0 || quitAfterFrame_ || host_.quitRequested() ||
                           (options_.frames && clock_.frame() >= *options_.frames);
         render(outputs, last);
         answer(outputs);
@@ -128,6 +133,13 @@ int FrameLoop::run() {
     if (status == 0 && !script_.finished()) log_ << "script: the run ended before its last lines were played\n";
     host_.exit();
     return status != 0 ? status : outputsWritten_ ? 0 : 1;
+}
+
+void FrameLoop::failedWrite(const std::string& what, const std::string& path, const std::string& reason) {
+    const std::string message = "cannot write " + what + " " + path + ": " + reason;
+    log_ << message << '\n';
+    if (options_.log) std::cerr << "quenbrook: " << message << '\n';
+    outputsWritten_ = false;
 }
 
 void FrameLoop::answer(const std::vector<ScriptCommand>& outputs) {
@@ -142,26 +154,23 @@ void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {
     overlay_->paint(*renderer_);
     adverts_->paint(*renderer_);
     auto screenshot = [this](const std::string& path) {
-        std::string error;
-        if (!renderer_->screenshot(path, &error)) {
-            log_ << "cannot write the screenshot " << path << ": " << error << '\n';
-            outputsWritten_ = false;
+        std::string png, reason;
+        if (!renderer_->screenshotPng(png, &reason) || !OutputFile::writeWhole(path, png, reason)) {
+            failedWrite("the screenshot", path, reason);
         }
     };
     for (const ScriptCommand& command : outputs) {
         if (command.kind == ScriptCommand::Kind::screenshot) {
             screenshot(command.file);
         } else if (command.kind == ScriptCommand::Kind::dump) {
-            std::ofstream out(command.file, std::ios::trunc);
+            std::ostringstream out;
             // The game's tree, then what the host draws above it, each under its own
             // named root, so that a reader finds the splash and the advert placeholders.
             display::writeTreeDump(*stage_, out);
             display::writeTreeDump(*overlay_, out);
             display::writeTreeDump(*adverts_, out);
-            if (!out) {
-                log_ << "cannot write the dump " << command.file << '\n';
-                outputsWritten_ = false;
-            }
+            std::string reason;
+            if (!OutputFile::writeWhole(command.file, out.str(), reason)) failedWrite("the dump", command.file, reason);
         }
     }
     if (last && options_.screenshot) screenshot(options_.screenshot->string());

@@ -50,6 +50,9 @@ public:
 private:
     void input(const ScriptCommand& command);
     void render(const std::vector<ScriptCommand>& outputs, bool last);
+    // A screenshot or dump that could not be written: said in the log (and on standard
+    // error when the log goes to a file); the run will end with status 1.
+    void failedWrite(const std::string& what, const std::string& path, const std::string& reason);
     // "sync FRAME" on standard output, at once, for the player waiting on the other end.
     static void answer(const std::vector<ScriptCommand>& outputs);
     // A resized window: the stages and the advert placeholders take the new drawable size.

@@ -7,12 +7,10 @@ namespace host {
 
 // What the command line asked of a run.
 struct RunOptions {
-    static constexpr std::uint64_t defaultSeed = 20130611;
-
     bool help = false;
     bool headless = false;
     std::optional<std::uint64_t> frames;  // stop after this many frames
-    std::uint64_t seed = defaultSeed;
+    std::optional<std::uint64_t> seed;  // none: drawn from the system's entropy at launch
     std::optional<std::filesystem::path> storage;
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> script;

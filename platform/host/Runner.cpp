@@ -3,15 +3,17 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <random>
 #include <iostream>
 #include <optional>
 
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/FrameLoop.hpp"
 #include "platform/host/LiveScript.hpp"
+#include "platform/host/LogFile.hpp"
 #include "platform/host/ScriptList.hpp"
 #include "platform/host/ScriptReader.hpp"
+#include "platform/host/StopSignals.hpp"
 #include "platform/host/StorageDirectory.hpp"
 
 namespace host {
@@ -40,12 +42,20 @@ struct SdlSession {
     bool ok;
     explicit SdlSession(bool headless) {
         if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // SIGINT and SIGTERM are the runner's own (StopSignals), in a window run too.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     ~SdlSession() { SDL_Quit(); }
 };
 
 }  // namespace
+
+// Without --seed each launch draws its own seed from the system's entropy.
+std::uint64_t launchSeed() {
+    std::random_device entropy;
+    return (std::uint64_t(entropy()) << 32) ^ std::uint64_t(entropy());
+}
 
 int Runner::run(int argc, const char* const* argv, const Start& start) {
     RunOptions options;
@@ -62,7 +72,8 @@ int Runner::run(int argc, const char* const* argv, const Start& start) {
     // "-" is standard input, read line by line while the run goes on.
     std::unique_ptr<ScriptSource> script;
     if (options.script && *options.script == "-") {
-        script = std::make_unique<LiveScript>(STDIN_FILENO, "standard input", nullptr);
+        script = std::make_unique<LiveScript>(STDIN_FILENO, "standard input",
+                                              [] { return StopSignals::received() != 0; });
     } else {
         try {
             script = std::make_unique<ScriptList>(
@@ -75,12 +86,12 @@ int Runner::run(int argc, const char* const* argv, const Start& start) {
     if (options.assets && !std::filesystem::is_directory(*options.assets)) {
         return usage("--assets: " + options.assets->string() + " is not a folder");
     }
-    std::ofstream logFile;
+    std::unique_ptr<LogFile> logFile;
     if (options.log) {
-        logFile.open(*options.log, std::ios::trunc);
-        if (!logFile) return usage("--log: cannot write " + options.log->string());
+        logFile = std::make_unique<LogFile>(*options.log);
+        if (!logFile->ok()) return usage("--log: cannot write " + options.log->string() + ": " + logFile->reason());
     }
-    std::ostream& log = options.log ? static_cast<std::ostream&>(logFile) : std::cerr;
+    std::ostream& log = logFile ? logFile->stream() : std::cerr;
 
     std::filesystem::path storage;
     try {
@@ -89,11 +100,30 @@ int Runner::run(int argc, const char* const* argv, const Start& start) {
         return usage(std::string(options.storage ? "--storage: " : "") + e.what());
     }
 
+    // The log's first line says which seed the run used, so any run can be played again.
+    const bool drawn = !options.seed;
+    if (drawn) options.seed = launchSeed();
+    log << "quenbrook: seed " << *options.seed
+        << (drawn ? " (drawn at launch; --seed " + std::to_string(*options.seed) + " plays this run again)"
+                  : std::string(" (--seed)"))
+        << '\n';
+
+    int status = runFrames(options, storage, std::move(script), log, start);
+    if (logFile && !logFile->commit()) {
+        std::cerr << "quenbrook: cannot write the log " << options.log->string() << ": " << logFile->reason() << '\n';
+        if (status == 0) status = 1;
+    }
+    return status;
+}
+
+int Runner::runFrames(const RunOptions& options, const std::filesystem::path& storage,
+                      std::unique_ptr<ScriptSource> script, std::ostream& log, const Start& start) {
     SdlSession sdl(options.headless);
     if (!sdl.ok) {
         std::cerr << "quenbrook: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
     }
+    StopSignals::install();
     try {
         FrameLoop loop(options, storage, options.assets ? *options.assets : defaultAssets(),
                        ScriptPlayer(std::move(script)), log);

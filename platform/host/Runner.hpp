@@ -1,7 +1,12 @@
 #pragma once
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <ostream>
 
 #include "platform/host/Platform.hpp"
+#include "platform/host/RunOptions.hpp"
+#include "platform/host/ScriptSource.hpp"
 
 namespace host {
 
@@ -13,8 +18,15 @@ class Runner {
 public:
     using Start = std::function<void(Platform&)>;
 
-    // Returns the exit status: 0 after a normal run, 2 after a bad flag or script line.
+    // Returns the exit status: 0 after a normal run, 1 when an output could not be
+    // written or the run could not start, 2 after a bad flag or script line, 128 + the
+    // signal after SIGTERM or SIGINT.
     static int run(int argc, const char* const* argv, const Start& start);
+
+private:
+    // SDL, then the frame loop, for the options read.
+    static int runFrames(const RunOptions& options, const std::filesystem::path& storage,
+                         std::unique_ptr<ScriptSource> script, std::ostream& log, const Start& start);
 };
 
 }  // namespace host

@@ -1,11 +1,14 @@
 #include "platform/host/ScriptReader.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 
 namespace host {
 
@@ -168,9 +171,36 @@ std::optional<ScriptCommand> ScriptReader::readLine(std::string_view text, const
 }
 
 std::vector<ScriptCommand> ScriptReader::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error(path + ": cannot read the script");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read by hand, so that every way a file can fail to read (a folder, no permission, an
+    // input error) comes back as its reason rather than as a stream exception.
+    auto fail = [&path](int error) -> std::vector<ScriptCommand> {
+        throw Error(path + ": cannot read the script: " + std::strerror(error));
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return fail(EISDIR);
+    }
+    std::string text;
+    char bytes[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes, sizeof bytes);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(error);
+        }
+        if (n == 0) break;
+        text.append(bytes, std::size_t(n));
+        if (text.size() > maxFileBytes) {
+            ::close(fd);
+            throw Error(path + ": cannot read the script: larger than " + std::to_string(maxFileBytes) + " bytes");
+        }
+    }
+    ::close(fd);
     return read(text, path);
 }
 

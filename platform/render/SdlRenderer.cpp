@@ -207,15 +207,52 @@ void SdlRenderer::onDeviceReset() {
     batchTexture_ = nullptr;
 }
 
-bool SdlRenderer::screenshot(const std::string& path, std::string* error) {
+namespace {
+
+// A write-only SDL stream that appends what it is given to a string.
+SDL_RWops* appendingTo(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return SDL_SetError("cannot seek in a picture being encoded"); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool SdlRenderer::savePicture(SDL_RWops* destination) {
     flush();
     SDL_RenderFlush(renderer_);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = picture &&
+    bool ok = picture && destination &&
               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-              IMG_SavePNG(picture, path.c_str()) == 0;
-    if (!ok && error) *error = "cannot write screenshot '" + path + "': " + SDL_GetError();
+              IMG_SavePNG_RW(picture, destination, 0) == 0;
+    if (destination && SDL_RWclose(destination) != 0) ok = false;
     if (picture) SDL_FreeSurface(picture);
+    return ok;
+}
+
+bool SdlRenderer::screenshot(const std::string& path, std::string* error) {
+    const bool ok = savePicture(SDL_RWFromFile(path.c_str(), "wb"));
+    if (!ok && error) *error = "cannot write screenshot '" + path + "': " + SDL_GetError();
+    return ok;
+}
+
+bool SdlRenderer::screenshotPng(std::string& png, std::string* error) {
+    png.clear();
+    const bool ok = savePicture(appendingTo(png));
+    if (!ok && error) *error = std::string("cannot encode the screenshot: ") + SDL_GetError();
     return ok;
 }
 

@@ -50,6 +50,8 @@ public:
     // Writes the frame drawn so far as a PNG; the same frame always gives the same bytes.
     // On a window, call it before endFrame (a presented back buffer is undefined).
     bool screenshot(const std::string& path, std::string* error = nullptr);
+    // The same PNG, into `png` instead of a file, for a caller that writes it itself.
+    bool screenshotPng(std::string& png, std::string* error = nullptr);
 
     // Size of the frame in pixels (a window's drawable size follows the window).
     int width() const;
@@ -66,6 +68,9 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool accelerated);
 
     void flush();
+    // Encodes the frame drawn so far as a PNG into `destination` (null: a failure), which
+    // it closes; false when reading, encoding, writing or closing failed.
+    bool savePicture(SDL_RWops* destination);
     void applyClip();
     SDL_Texture* textureFor(const display::PaintQuad& quad);
     void drawTurned(const TurnedRect& turned, SDL_Texture* texture, const display::PaintQuad& quad);

@@ -5,6 +5,6 @@
 // locked behind "no part class" on the map).
 class GameChapters {
 public:
-    // Empties the chapter tables and fills in every built chapter.
+    // Fills in every built chapter whose row is still empty.
     static void registerAll();
 };

@@ -75,7 +75,7 @@ TEST_F(Game, WithoutTheInterfaceOrTheMainMenuTheGameSaysSoAndFails) {
         fs::remove(assets / c.missing);
         std::ofstream(dir / "script.txt") << "400 quit\n";
         const std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) +
-                                    "/quenbrook' --headless --assets assets --storage '" + storage.string() +
+                                    "/quenbrook' --headless --seed 7 --assets assets --storage '" + storage.string() +
                                     "' --script script.txt --log log.txt >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << c.missing;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "EffectsRig.hpp"
+#include "KLG.hpp"
+#include "game/SoundList.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "game/bonus/Bonus.hpp"
 #include "game/com/lifefx/RemoveLifeFx.hpp"
 #include "game/com/scorefx/ScoreFx.hpp"
@@ -226,4 +230,31 @@ TEST(VisualEffector, AMissingPictureLeavesTheEffectOutAndPlayGoesOn) {
     none.effector->showShockFx(0, 0);
     none.effector->dispose();
     EXPECT_EQ(none.layer->updates.length(), 0);
+}
+
+// The bonus and caption sounds play with their effects, also when a picture is missing.
+TEST(VisualEffector, BonusAndCaptionsPlayTheirSounds) {
+    // A sound manager with nothing registered: each play writes "There is no sound id:".
+    if (!KLG::soundMan()) KLG::initSoundManager(std::make_shared<TKSoundManager>(nullptr));
+    const struct {
+        std::function<void(VisualEffector&)> show;
+        const std::string* sound;
+    } cases[] = {
+        {[](VisualEffector& fx) { fx.showBonusPack(Bonus::BONUS_POTION_FLY, {0, 0}); }, &SoundList::BONUS},
+        {[](VisualEffector& fx) { fx.showBonusPack("mystery", {0, 0}); }, &SoundList::BONUS},
+        {[](VisualEffector& fx) { fx.showCombo(30, 0, 0); }, &SoundList::COMBO},
+        {[](VisualEffector& fx) { fx.showSuperRisk(20, 0, 0); }, &SoundList::COMBO},
+        {[](VisualEffector& fx) { fx.showNonStopHit(20, 0, 0); }, &SoundList::COMBO},
+        {[](VisualEffector& fx) { fx.addScoreFx(20, 0, 0); }, nullptr},
+        {[](VisualEffector& fx) { fx.removeMark(20, 0, 0); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        effectstest::DebugLines log;
+        EffectsRig rig;
+        c.show(*rig.effector);
+        EXPECT_EQ(log.any("There is no sound id:"), c.sound != nullptr);
+        if (c.sound) {
+            EXPECT_TRUE(log.any("[TKSoundManager] There is no sound id:" + *c.sound));
+        }
+    }
 }

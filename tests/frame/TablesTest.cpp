@@ -89,9 +89,15 @@ TEST_F(ChapterTables, RowsAreFilledOnceWithTheirPartCount) {
     const std::vector<int> counts = {7, 9, 9, 10, 9, 10, 0};
     for (int level = -1; level <= 6; ++level)
         EXPECT_EQ(GameGenerators::partCount(level), level < 0 ? 0 : counts[std::size_t(level)]) << level;
-    // The start-up's registration empties the tables first, so a second start keeps one row a chapter.
+    // The start-up's registration keeps rows filled before it (stand-ins), and a second
+    // start in one process finds its own rows filled.
     GameChapters::registerAll();
     EXPECT_NO_THROW(GameChapters::registerAll());
+    registerAll();
+    EXPECT_NO_THROW(GameChapters::registerAll());
+    made.clear();
+    GameGenerators::getLevelPartDefination(0, 0)();
+    EXPECT_EQ(made, std::vector<std::string>{"partA1"});
     EXPECT_THROW(GameGenerators::registerChapter(6, seven, {}, {}), std::out_of_range);
 }
 

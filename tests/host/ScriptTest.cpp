@@ -72,6 +72,10 @@ TEST(ScriptReader, ErrorsNameTheLine) {
         {"5 tap 1", "play.txt:1: missing Y"},
         {"5 tap x 1", "play.txt:1: X must be a number of pixels, got 'x'"},
         {"5 tap 1 2 3", "play.txt:1: unexpected '3' at the end of the line"},
+        // Junk stuck to a number makes the number bad, never the number it starts with.
+        {"10s tap 1 2", "play.txt:1: frame number must be a whole number from 0 to 100000000, got '10s'"},
+        {"5 drag 1 2 3 4 2x", "play.txt:1: STEPS must be a whole number from 1 to 1000000, got '2x'"},
+        {"5 tap 1px 2", "play.txt:1: X must be a number of pixels, got '1px'"},
         {"5 drag 1 2 3 4 0", "play.txt:1: STEPS must be a whole number from 1 to 1000000, got '0'"},
         {"5 drag 1 2 3 4", "play.txt:1: missing STEPS"},
         {"5 key home", "play.txt:1: unknown key 'home' (only 'back' is known)"},
@@ -163,7 +167,7 @@ TEST(CommandLine, EveryFlag) {
     const auto d = host::CommandLine::parse(1, none);
     EXPECT_FALSE(d.headless);
     EXPECT_FALSE(d.frames);
-    EXPECT_EQ(d.seed, host::RunOptions::defaultSeed);
+    EXPECT_FALSE(d.seed);
     EXPECT_EQ(d.width, 1136);
     EXPECT_EQ(d.height, 768);
 }

@@ -49,8 +49,8 @@ HudRig::HudRig(int firstTuto, int screenWidth, int screenHeight) : rig(screenWid
 }
 
 HudRig::~HudRig() {
-    if (screen) {
-        ApplicationRoot::instance()->currentGameScreen.reset();
+    if (ApplicationRoot::instance()) ApplicationRoot::instance()->currentGameScreen.reset();
+    if (screen && !screen->isDisposed()) {
         screen->removeFromParent();
         screen->dispose();
     }

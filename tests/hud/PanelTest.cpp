@@ -253,3 +253,35 @@ TEST(Panel, FitsTheScreen) {
 
 }  // namespace
 }  // namespace hudtest
+
+namespace hudtest {
+namespace {
+
+// A screen left while the completed heading still grows: the heading's end never calls
+// into the panel that is gone (no sound, no buttons), and a screen left under the
+// tutorial sends no "resm".
+TEST(Panel, LeftWhileGrowingOrUnderTheTutorial) {
+    {
+        HudRig hud;
+        hud.open();
+        hud.menu().setMode(PlayMenuState::PART_COMPLETED);
+        hud.frames(10);
+        hud.screen->removeFromParent();
+        hud.screen->dispose();
+        hud.frames(60);
+        EXPECT_EQ(hud.started(SoundList::LEVEL_COMPLETED), 0);
+        EXPECT_TRUE(hud.states().empty());
+    }
+    {
+        HudRig hud(1);
+        hud.open();
+        ASSERT_TRUE(hud.menu().tutorialShown());
+        hud.screen->removeFromParent();
+        hud.screen->dispose();
+        hud.frames(5);
+        EXPECT_TRUE(hud.states().empty());
+    }
+}
+
+}  // namespace
+}  // namespace hudtest

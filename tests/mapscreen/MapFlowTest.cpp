@@ -2,6 +2,7 @@
 // it in on its "onloaded", and it is replaced by the part chosen or by the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "KLG.hpp"
@@ -97,6 +98,27 @@ TEST_F(MapFlow, BackReturnsToTheMainMenu) {
     ASSERT_TRUE(again);
     EXPECT_NE(again, map);
     EXPECT_FALSE(again->isDisposed());
+}
+
+// BACK and the quit button ask for a main menu that cannot load: the map stays and
+// answers each time, and a part still opens from it.
+TEST_F(MapFlow, AMainMenuThatCannotLoadLeavesTheMapAnswering) {
+    auto map = openMap();
+    ASSERT_TRUE(map);
+    MapRig rig(map);
+    world.mainMenuPicture = "mnb301cf/nosuchmenu.jpg";
+    for (const std::function<void()>& leave : std::vector<std::function<void()>>{[&] { rig.back(); }, [&] { rig.tapQuit(); }}) {
+        const std::size_t before = world.fsm->sent.size();
+        leave();
+        const auto sent = world.fsm->statesSince(before);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "pnmnmn"), 1);  // the map asked
+        EXPECT_TRUE(until([&] { return shows(MapScreen::NAME) && !root().loaderShown(); }));
+        EXPECT_EQ(root().currentScreen(), map);
+        EXPECT_TRUE(map->acceptsInput());
+    }
+    world.mainMenuPicture = MapWorld::kMainMenuPicture;
+    rig.tapButton(0, 1);
+    EXPECT_TRUE(until([&] { return shows("G01"); }));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ MapWorld::MapWorld() {
     platform = std::make_unique<spinetest::PlatformRig>(storage.path, std::filesystem::path(QB_BUILD_DIR) / "assets");
     StateEngineClasses classes = spinetest::testClasses();
     classes.map = {MapScreen::NAME, [] { return std::make_shared<MapScreen>(); }};
+    classes.mainMenu = {spinetest::MAIN_MENU,
+                        [this] { return std::make_shared<spinetest::TestMenuScreen>(spinetest::MAIN_MENU, mainMenuPicture); }};
     spinetest::registerChapters();
     game = std::make_shared<Main>(*platform->platform, std::move(classes));
     platform->overlay->addChild(game);

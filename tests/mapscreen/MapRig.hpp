@@ -66,6 +66,9 @@ public:
     std::shared_ptr<Main> game;
     std::shared_ptr<RecordingStateMachine> fsm;
     std::shared_ptr<GFiniteStateMachine> engine;
+    // The picture the main menu's stand-in loads; a missing one makes the menu fail to load.
+    inline static const std::string kMainMenuPicture = "mnb301cf/mmbg.jpg";
+    std::string mainMenuPicture = kMainMenuPicture;
 
 private:
     MapWorld();

@@ -9,6 +9,7 @@
 #include "game/SoundList.hpp"
 #include "game/core/data/GameSoundsGroup.hpp"
 #include "application/ApplicationRoot.hpp"
+#include "core/display/ScreenGroupLoad.hpp"
 #include "game/screen/endgame/EndGameStoryScreen.hpp"
 #include "game/screen/mainmenu/MainMenuScreen.hpp"
 #include "sendState.hpp"
@@ -247,6 +248,53 @@ TEST(MenusInTheGame, TheStartUpShowsTheMainMenuAndTheStoryEndLeadsBackToIt) {
     EXPECT_NE(again, menu);
     EXPECT_TRUE(end->isDisposed());
     EXPECT_EQ(rig.assets().getTexture(EGSAssetGroup::BG), nullptr);
+}
+
+// A screen whose own group names a picture the tree lacks: it never announces itself.
+class UnloadableScreen : public BaseApplicationScreen {
+public:
+    UnloadableScreen() {
+        auto group = std::make_shared<TKAssetsGroup>("storymap", "screen");
+        group->textures.emplace_back("mbgffa01/nosuchmap.jpg");
+        load_.start(*this, group, [] {});
+    }
+
+private:
+    ScreenGroupLoad load_;
+};
+
+// The main menu asks for a screen or the arcade that cannot load: the menu stays, its music
+// registered and playing again, and its buttons still answer.
+TEST(MenusInTheGame, TheMainMenuKeptAfterAFailedLoadPlaysItsMusicAgain) {
+    for (const std::string state : {"pnmap", "pyarcade"}) {
+        StateEngineClasses classes = menuScreens();
+        classes.map = {"storymap", [] { return std::make_shared<UnloadableScreen>(); }};
+        classes.arcadeGroups = [] {
+            StateEngineClasses::ArcadeGroups groups;
+            groups.backgroundName = "gmbgf10/backs/nosuchback.jpg";
+            groups.assets = std::make_shared<TKAssetsGroup>("aradelevel", "gamescreen");
+            groups.assets->textures.emplace_back(groups.backgroundName);
+            return groups;
+        };
+        MenuRig rig(classes);
+        auto menu = shownScreen<MainMenuScreen>(rig);
+        ASSERT_NE(menu, nullptr);
+        rig.frames(2);
+        ASSERT_EQ(rig.plays(SoundList::MUSIC_MAIN), 1);
+
+        sendState(state);
+        for (int i = 0; i < 60 && (ApplicationRoot::instance()->loaderShown() || ApplicationRoot::instance()->pendingScreen()); ++i)
+            rig.frame();
+        rig.frames(2);
+        EXPECT_EQ(ApplicationRoot::instance()->currentScreen(), menu) << state;
+        EXPECT_FALSE(ApplicationRoot::instance()->loaderShown()) << state;
+        EXPECT_EQ(rig.sounds().soundCacheData().musicSounds.count(SoundList::MUSIC_MAIN), 1u) << state;
+        EXPECT_EQ(rig.plays(SoundList::MUSIC_MAIN), 1) << state;
+        // The story button still asks for the map.
+        rig.tap(*MenuRig::find(*menu, "story"));
+        EXPECT_NE(ApplicationRoot::instance()->pendingScreen(), nullptr) << state;
+        rig.frames(30);
+    }
 }
 
 }  // namespace

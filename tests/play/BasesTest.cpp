@@ -299,3 +299,16 @@ TEST(UpdateListRules, StepThatClearsTheListReturnsSafely) {
     EXPECT_EQ(after, 0);
     EXPECT_EQ(list.length(), 0);
 }
+
+// A play-core atlas that lacks the super tongue's pictures leaves the tongue as it was:
+// the bonus still takes effect and play goes on.
+TEST(SuperTangue, MissingPicturesLeaveTheTongueAsItWas) {
+    BareLayer layer;
+    layer.playCoreAtlas = std::make_shared<display::TextureAtlas>(
+        display::Texture::empty(64, 64), "<TextureAtlas><SubTexture name='frogTangue' x='0' y='0' width='8' height='4'/></TextureAtlas>");
+    const auto strip = layer.playCoreAtlas->getTexture("frogTangue");
+    layer.tangueLine = std::make_shared<display::Image>(strip);
+    layer.enableSuperTangue();
+    EXPECT_TRUE(layer.superTangueEnabled);
+    EXPECT_EQ(layer.tangueLine->texture(), strip);
+}

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -47,10 +49,16 @@ protected:
         return dir / name;
     }
 
+    // Shell words before the executable (a limit, a timeout); empty for a plain run.
+    std::string launcher;
+    // Runs pass --seed 7, so that they are the same every time, unless this is false.
+    bool seeded = true;
+
     // Runs the built executable in the test's folder; the save goes to the folder too.
     Result run(const std::string& args, bool withStorage = true) {
-        std::string command = "cd '" + dir.string() + "' && '" + std::string(QB_BUILD_DIR) + "/quenbrook'";
+        std::string command = "cd '" + dir.string() + "' && " + launcher + " '" + std::string(QB_BUILD_DIR) + "/quenbrook'";
         if (withStorage) command += " --storage '" + (dir / "storage").string() + "'";
+        if (withStorage && seeded) command += " --seed 7";
         command += " " + args + " >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
@@ -72,12 +80,15 @@ TEST_F(RunnerTest, HelpExplainsEveryFlagAndScriptCommand) {
 TEST_F(RunnerTest, BadFlagsAndScriptLinesExitWithTwo) {
     write("bad.txt", "1 tap 10 10\n\n2 jump 1 2\n");
     write("afile", "not a folder");
+    fs::create_directories(dir / "afolder");
     struct Case { std::string args, message; } cases[] = {
         {"--bogus", "unknown flag '--bogus'"},
         {"--headless --frames", "--frames needs a value"},
         {"--headless --size 10by10", "--size needs WxH"},
         {"--headless --script bad.txt", "bad.txt:3: unknown command 'jump'"},
-        {"--headless --script missing.txt", "missing.txt: cannot read the script"},
+        {"--headless --script missing.txt", "missing.txt: cannot read the script: No such file or directory"},
+        {"--headless --script afolder", "afolder: cannot read the script: Is a directory"},
+        {"--headless --log afolder/", "--log: cannot write afolder/: "},
         {"--headless --assets no/such/folder", "no/such/folder"},
         {"--headless --storage afile/save", "cannot create the storage directory afile/save"},
     };
@@ -179,8 +190,91 @@ TEST_F(RunnerTest, StandardInputLinesForPlayedFramesOrBadLinesEndTheRunWithTwo) 
     }
 }
 
+// A full device: every output the run writes is reported with its file and reason, and
+// the run fails.
+TEST_F(RunnerTest, OutputsThatCannotBeWrittenFailTheRunWithTheirReason) {
+    struct Case { std::string args, script, message; } cases[] = {
+        {"--frames 2 --screenshot /dev/full", "", "cannot write the screenshot /dev/full: No space left on device"},
+        {"", "1 screenshot /dev/full\n2 quit\n", "cannot write the screenshot /dev/full: No space left on device"},
+        {"", "1 dump /dev/full\n2 quit\n", "cannot write the dump /dev/full: No space left on device"},
+        {"--frames 2 --log /dev/full", "", "cannot write the log /dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        write("play.txt", c.script);
+        const bool logged = c.args.find("--log") != std::string::npos;
+        const Result r = run("--headless " + c.args + (c.script.empty() ? "" : " --script play.txt") +
+                             (logged ? "" : " --log log.txt"));
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_NE(r.err.find("quenbrook: " + c.message), std::string::npos) << r.err;
+    }
+}
+
+// A file cut short by a full disk never stands under the asked name: each output is
+// written beside it and renamed into place only when whole, so an older file stays.
+TEST_F(RunnerTest, OutputsCutShortLeaveNothingUnderTheirName) {
+    write("shot.png", "an older picture");
+    write("play.txt", "125 screenshot shot.png\n125 dump tree.txt\n126 quit\n");
+    launcher = "trap '' XFSZ; ulimit -f 2;";  // 1 KiB a file: every output is larger
+    const Result r = run("--headless --script play.txt --log log.txt --screenshot last.png");
+    EXPECT_EQ(r.status, 1);
+    for (const char* name : {"shot.png", "tree.txt", "log.txt", "last.png"})
+        EXPECT_NE(r.err.find(std::string(name) + ": File too large"), std::string::npos) << name << "\n" << r.err;
+    EXPECT_EQ(slurp(dir / "shot.png"), "an older picture");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"err.txt", "out.txt", "play.txt", "shot.png", "storage"}));
+}
+
+// SIGTERM and SIGINT end a run as a quit does, whether it has a window, runs headless on
+// its own or waits for its next script line: the game shuts down, the log is written
+// whole, and the status is 128 + the signal.
+TEST_F(RunnerTest, StopSignalsEndAnyRunAsAQuitDoes) {
+    struct Case { std::string args; int signal; } cases[] = {
+        {"", SIGINT},
+        {"--headless", SIGTERM},
+        {"--headless", SIGINT},
+    };
+    for (const Case& c : cases) {
+        launcher = "timeout --preserve-status -s " + std::to_string(c.signal) + " 4";
+        const Result r = run(c.args + " --log log.txt");
+        EXPECT_EQ(r.status, 128 + c.signal) << c.args << "\n" << r.err;
+        // Only a run that went its normal way out puts its log under its name.
+        const std::string log = slurp(dir / "log.txt");
+        EXPECT_EQ(log.rfind("quenbrook: seed 7", 0), 0u) << c.args << "\n" << log;
+        fs::remove(dir / "log.txt");
+    }
+    launcher.clear();
+
+    // A run waiting for its next line of standard input stops at once too; the main menu
+    // it showed is disposed on the way out.
+    e2e::RunnerSession run(dir, {"--storage", (dir / "storage").string(), "--log", "log.txt"});
+    ASSERT_TRUE(run.sync(130)) << run.error();
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.finish(), 128 + SIGTERM) << run.error();
+    EXPECT_NE(slurp(dir / "log.txt").find("[MainMenuScreen]- disposing"), std::string::npos) << slurp(dir / "log.txt");
+}
+
+// Without --seed each launch draws its own seed, and the log's first line names it so that
+// the run can be played again; with --seed the run uses that one.
+TEST_F(RunnerTest, EachLaunchDrawsItsSeedUnlessOneIsGiven) {
+    seeded = false;
+    std::vector<std::string> firstLines;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(run("--headless --frames 1 --log log.txt").status, 0);
+        const std::string log = slurp(dir / "log.txt");
+        firstLines.push_back(log.substr(0, log.find('\n')));
+        EXPECT_EQ(firstLines.back().rfind("quenbrook: seed ", 0), 0u) << firstLines.back();
+        EXPECT_NE(firstLines.back().find(" (drawn at launch; --seed "), std::string::npos) << firstLines.back();
+    }
+    EXPECT_NE(firstLines[0], firstLines[1]);
+    ASSERT_EQ(run("--headless --frames 1 --seed 12345 --log log.txt").status, 0);
+    const std::string log = slurp(dir / "log.txt");
+    EXPECT_EQ(log.substr(0, log.find('\n')), "quenbrook: seed 12345 (--seed)");
+}
+
 TEST_F(RunnerTest, StorageFolderIsCreated) {
-    ASSERT_EQ(run("--headless --frames 1 --storage new/save/here", false).status, 0);
+    ASSERT_EQ(run("--headless --seed 7 --frames 1 --storage new/save/here", false).status, 0);
     EXPECT_TRUE(fs::is_directory(dir / "new" / "save" / "here"));
 }
 
@@ -202,7 +296,7 @@ int runHere(const std::vector<std::string>& args, const host::Runner::Start& sta
 // and the advert placeholders, each under its own root after the game's stage.
 TEST_F(RunnerTest, DumpWritesTheHostOverlayAndTheAdvertsAfterTheStage) {
     write("play.txt", "2 dump " + (dir / "tree.txt").string() + "\n3 quit\n");
-    const int status = runHere({"--headless", "--storage", (dir / "storage").string(), "--script",
+    const int status = runHere({"--headless", "--seed", "7", "--storage", (dir / "storage").string(), "--script",
                                 (dir / "play.txt").string(), "--log", (dir / "log.txt").string(), "--size",
                                 "640x480"},
                                [](host::Platform& platform) {

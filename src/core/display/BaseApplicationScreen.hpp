@@ -24,6 +24,10 @@ public:
     // announces inside its own construction, before the root can listen.
     bool announced() const { return announced_; }
 
+    // The screen asked for in this one's place could not be loaded: this one stays shown,
+    // and takes up again what the change of screen had stopped in it.
+    virtual void keptOnScreen() {}
+
     std::shared_ptr<ScreenBaseLayer> baseLayer;
 
 private:

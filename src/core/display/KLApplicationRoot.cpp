@@ -103,6 +103,7 @@ void KLApplicationRoot::cancelPendingScreen() {
     dropPendingScreen();
     _currentScreenName = shownScreenName_;
     if (_currentScreen && !hasScreen(_currentScreenName)) addScreen(_currentScreenName, _currentScreen);
+    if (auto* kept = dynamic_cast<BaseApplicationScreen*>(_currentScreen.get())) kept->keptOnScreen();
 }
 
 void KLApplicationRoot::replaceCurrent(std::shared_ptr<display::DisplayObject> screen) {

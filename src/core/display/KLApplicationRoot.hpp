@@ -44,7 +44,7 @@ public:
     // the name of the screen left is unregistered.
     void navigateScreen(const std::string& screenName, bool restart = false);
     // Gives up the menu screen awaited (its group could not be loaded): it goes, and the
-    // screen shown stays, registered under its name again.
+    // screen shown stays, registered under its name again, and is told it was kept.
     void cancelPendingScreen();
     // Shows a screen at once, outside the registry.
     void openScreen(const std::string& screenName, ScreenEntry screen, bool disposeOld = true);

@@ -1,8 +1,8 @@
 #include "game/com/VisualEffector.hpp"
 
 #include <array>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "KLG.hpp"
 #include "assets/AssetsENUM.hpp"

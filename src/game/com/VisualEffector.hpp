@@ -38,15 +38,14 @@ public:
     void removeShock();
     void dispose() override;
 
-    // The picture shown for a mark: its own, or "none".
-    static const std::string& getMarkAsString(int mark);
-
     std::shared_ptr<display::TextureAtlas> fxAtlas;
     GameLayer* gameLayer;
     std::shared_ptr<display::Sprite> fxHolder;
     std::shared_ptr<display::MovieClip> shockMc;
 
 private:
+    // The picture shown for a mark: its own, or "none".
+    static const std::string& getMarkAsString(int mark);
     // An image of the named picture with its pivot at its centre; null (and an error
     // line) when the atlas lacks it, so the effect is left out and play goes on.
     std::shared_ptr<display::Image> picture(const std::string& name) const;

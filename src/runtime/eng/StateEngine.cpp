@@ -9,6 +9,7 @@
 #include "application/ApplicationRoot.hpp"
 #include "assets/AssetsENUM.hpp"
 #include "console.hpp"
+#include "core/display/BaseApplicationScreen.hpp"
 #include "core/display/IBaseApplicationScreen.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
@@ -377,8 +378,12 @@ void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
         Main::instance()->failStartup("The game could not load its main menu (" + failure.source + ").");
         return;
     }
-    // Already on the main menu: opening it again would only unregister the one shown.
-    if (root().currentScreenName() == classes_.mainMenu.NAME) return;
+    // Already on the main menu: opening it again would only unregister the one shown. It
+    // stays, and takes up again what the load had stopped in it.
+    if (root().currentScreenName() == classes_.mainMenu.NAME) {
+        if (auto* menu = dynamic_cast<BaseApplicationScreen*>(root().currentScreen().get())) menu->keptOnScreen();
+        return;
+    }
     sendState(ApplicationStates::OPEN_MAINMENU);
 }
 

@@ -15,7 +15,6 @@ EndGameStoryScreen::EndGameStoryScreen() : assetsGroup(std::make_shared<EGSAsset
 }
 
 void EndGameStoryScreen::initObjects() {
-    sendState(ApplicationStates::HIDE_LOADER);
     auto picture = std::make_shared<display::Button>(KLG::assetMan()->getTexture(EGSAssetGroup::BG));
     picture->setScaleWhenDown(1);
     addChild(picture);

@@ -4,7 +4,7 @@
 
 #include "core/display/BaseApplicationScreen.hpp"
 #include "game/screen/endgame/EGSAssetGroup.hpp"
-#include "game/screen/mainmenu/ScreenGroupLoad.hpp"
+#include "core/display/ScreenGroupLoad.hpp"
 #include "platform/display/EventDispatcher.hpp"
 
 // The picture that closes the story, shown once the last part is first completed. The

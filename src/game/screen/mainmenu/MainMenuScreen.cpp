@@ -39,12 +39,23 @@ constexpr double kSettingsY = 549;
 }  // namespace
 
 MainMenuScreen::MainMenuScreen() : assetsGroup(std::make_shared<MMAssetGroup>()) {
-    sendState(ApplicationStates::ADD_SOUND, std::shared_ptr<GameSoundsGroup>(std::make_shared<MainMenuSoundGroup>()));
+    registerSounds();
     groupLoad_.start(*this, assetsGroup, [this] { initObjects(); });
 }
 
+void MainMenuScreen::registerSounds() {
+    sendState(ApplicationStates::ADD_SOUND, std::shared_ptr<GameSoundsGroup>(std::make_shared<MainMenuSoundGroup>()));
+}
+
+void MainMenuScreen::playMusic() { KLG::soundMan()->playMusic(SoundList::MUSIC_MAIN, true); }
+
+void MainMenuScreen::keptOnScreen() {
+    if (isDisposed() || !mainAtlas) return;  // only a menu that was built had its music on
+    registerSounds();
+    playMusic();
+}
+
 void MainMenuScreen::initObjects() {
-    sendState(ApplicationStates::HIDE_LOADER);
     TKAssetsManager& assets = *KLG::assetMan();
     mainAtlas = assets.getTextureAtlas(MMAssetGroup::ToolsAtlas);
     const display::TextureAtlas& atlas = *mainAtlas;
@@ -67,7 +78,7 @@ void MainMenuScreen::initObjects() {
     triggeredListener_ = addEventListener("triggered", [this](display::Event& event) { onTriggered(event); });
     dispatchEventWith(ONLOADED);
 
-    KLG::soundMan()->playMusic(SoundList::MUSIC_MAIN, true);
+    playMusic();
 
     animatedDragon2 = std::make_shared<AnimatedDragonFly>();
     animatedDragon2->setScale(0.8);

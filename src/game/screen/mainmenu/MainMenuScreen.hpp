@@ -7,7 +7,7 @@
 #include "game/screen/mainmenu/CloudAnima.hpp"
 #include "game/screen/mainmenu/CreditPopup.hpp"
 #include "game/screen/mainmenu/MMAssetGroup.hpp"
-#include "game/screen/mainmenu/ScreenGroupLoad.hpp"
+#include "core/display/ScreenGroupLoad.hpp"
 #include "game/screen/mainmenu/SettingsBarVC.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
@@ -29,6 +29,9 @@ public:
     void initObjects();
     void showCredit();
     void closeCredit(CreditPopup* creditScreen);
+    // The screen asked for could not load: the music that the change stopped and dropped
+    // is registered and plays again.
+    void keptOnScreen() override;
     void dispose() override;
 
     std::shared_ptr<MMAssetGroup> assetsGroup;
@@ -40,7 +43,8 @@ public:
 
 private:
     void onTriggered(display::Event& event);
-    void onGroupLoaded();
+    static void registerSounds();
+    static void playMusic();
 
     ScreenGroupLoad groupLoad_;
     display::ListenerId triggeredListener_ = 0;

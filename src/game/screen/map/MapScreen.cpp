@@ -44,22 +44,12 @@ MapScreen::MapScreen() {
     });
     addEventListener(MapInterfaceLayer::QUIT_SELECTED, [this](display::Event&) { quitToMainMenu(); });
     assetGroup = std::make_shared<MapAssetGroup>();
-    sendState(ApplicationStates::SHOW_LOADER);
-    std::weak_ptr<char> alive = lifeToken_;
-    KLG::assetMan()->loadGroup(assetGroup, [this, alive](const std::vector<std::any>&) {
-        if (alive.lock()) onAssetsLoaded();
-    });
+    groupLoad_.start(*this, assetGroup, [this] { onAssetsLoaded(); });
 }
 
 MapScreen::~MapScreen() = default;
 
 void MapScreen::onAssetsLoaded() {
-    if (isDisposed()) {
-        // Disposed while loading: its group arrived after the disposal removed it.
-        KLG::assetMan()->removeAssetGroup(MapAssetGroup::NAME);
-        return;
-    }
-    sendState(ApplicationStates::HIDE_LOADER);
     baseLayer = std::make_shared<ScreenBaseLayer>();
     addChild(baseLayer);
     uiToolsAtlas = KLG::assetMan()->getTextureAtlas(Config::UITOOLS_PFIX);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/display/BaseApplicationScreen.hpp"
+#include "core/display/ScreenGroupLoad.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -42,6 +43,8 @@ public:
     // Whether a tap or BACK would be acted on now.
     bool acceptsInput() const { return !tweening && !navigated_ && !isDisposed(); }
 
+    // The screen asked for could not load: taps and BACK count again.
+    void keptOnScreen() override { navigated_ = false; }
     void dispose() override;
 
     std::shared_ptr<MapProxy> mapProxy;
@@ -68,7 +71,8 @@ private:
     void showIslandInfo(int islandIndex);
     void navigate(const std::string& state, const std::any& params = {});
 
-    // Lets the asset load's completion know whether this screen still exists.
+    ScreenGroupLoad groupLoad_;
+    // Lets a slide's end know whether this screen still exists.
     std::shared_ptr<char> lifeToken_ = std::make_shared<char>();
     display::ListenerId stripListener_ = 0;
     // The one touch that drags the strip (-1: none); others are ignored.

@@ -36,6 +36,8 @@ public:
     static PartFactory part() {
         return [] { return std::make_shared<Part>(); };
     }
+    // Whether the chapter's row is filled.
+    static bool registered(int levelNumber) { return chapter(levelNumber) != nullptr; }
     // Forgets every row (tests only).
     static void clear();
 

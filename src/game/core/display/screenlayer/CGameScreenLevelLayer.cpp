@@ -2,11 +2,30 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <unordered_map>
+
+#include "KLG.hpp"
 #include "api/ApiNotificationList.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "console.hpp"
+#include "game/bonus/Bonus.hpp"
+#include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/IHolderMember.hpp"
+#include "game/library/charecters/frogs/GreenFrog.hpp"
 #include "game/library/charecters/hunters/HunterCharecter.hpp"
+#include "game/playmenu/PlayGameMenuClassic.hpp"
+#include "game/playmenu/comonents/InGameControlVC.hpp"
+#include "platform/display/Stage.hpp"
+#include "sys/Config.hpp"
+#include "tarnkit/gen/drawer/ShapeDrawer.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+#include "tarnkit/math/Geo.hpp"
 #include "runtime/man/CallBackParamVO.hpp"
 #include "runtime/man/api/ApiManager.hpp"
 #include "sendState.hpp"
@@ -16,6 +35,35 @@ namespace {
 // The aim rules are written with these two values of π and π/2.
 constexpr double PI = 3.14159265;
 constexpr double HALF_PI = 1.57079633;
+
+// The pictures a roster chooses from, by its Background and FrogPicture.
+const std::array<std::string, 6> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG,
+                                                  AssetsENUM::L4BG, AssetsENUM::L5BG, AssetsENUM::L6BG};
+// The dark frog has the green frog's picture names.
+const std::array<std::string, 2> kFrogs = {AssetsENUM::FROG, AssetsENUM::FROGDARK};
+
+// The frog's head-turn clip stands straight up at this frame.
+constexpr int STANDING_FRAME = 15;
+// The ease duration of the head's turn back while the tongue comes home.
+constexpr double TURN_BACK_FRAMES = 50;
+// The tongue's ease duration while the super speed is on.
+constexpr int SUPER_SPEED = 10;
+
+template <class Member>
+void eachMemberLastFirst(display::DisplayObjectContainer* holder, Member member) {
+    if (!holder) return;
+    for (int i = holder->numChildren() - 1; i >= 0; --i) {
+        const auto child = holder->getChildAt(i);
+        if (auto* m = dynamic_cast<IHolderMember*>(child.get())) member(*m);
+    }
+}
+
+std::shared_ptr<display::Image> centredImage(std::shared_ptr<display::Texture> picture) {
+    auto image = std::make_shared<display::Image>(std::move(picture));
+    image->setPivotX(std::floor(image->width() / 2));
+    image->setPivotY(std::floor(image->height() / 2));
+    return image;
+}
 
 double hypotenuse(double adjacent, double angle) {
     const double opposite = std::tan(angle) * adjacent;
@@ -88,17 +136,14 @@ void CGameScreenLevelLayer::cutUpLeft(double rad) { upperMaxLength = hypotenuse(
 void CGameScreenLevelLayer::cutUpUp(double rad) { upperMaxLength = hypotenuse(ubB, HALF_PI - rad); }
 void CGameScreenLevelLayer::cutUpRight(double rad) { upperMaxLength = hypotenuse(brA, PI - rad); }
 
-void CGameScreenLevelLayer::makeFrogStupor(int duration) {
-    (void)duration;
-    if (targetForce) targetForce->setVisible(false);
-}
-
 void CGameScreenLevelLayer::resume() {
-    if (!flysHolder) return;
-    for (int i = flysHolder->numChildren() - 1; i >= 0; --i) {
-        const auto child = flysHolder->getChildAt(i);
-        if (auto* member = dynamic_cast<IHolderMember*>(child.get())) member->resume();
-    }
+    listen();
+    if (dummyHit) dummyHit->setVisible(false);
+    if (cannon) cannon->setVisible(false);
+    if (rubber) rubber->setVisible(false);
+    setTangueLength(0);
+    setTouchable(true);
+    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) { m.resume(); });
 }
 
 void CGameScreenLevelLayer::enableSuperTangue() {
@@ -130,4 +175,519 @@ void CGameScreenLevelLayer::showPicture(const std::shared_ptr<display::Image>& i
         return;
     }
     if (image) image->setTexture(std::move(picture));
+}
+
+// ---- set-up ---------------------------------------------------------------------------
+
+CGameScreenLevelLayer::CGameScreenLevelLayer(std::shared_ptr<CGamePartData> record, PartRoster roster,
+                                             const CharacterFactory& characters)
+    : roster_(std::move(roster)) {
+    gameData = std::move(record);
+    playLayer = std::make_shared<display::Sprite>();
+    fxLayer = std::make_shared<display::Sprite>();
+    guideLayer = std::make_shared<display::Sprite>();
+    addChild(playLayer);
+    addChild(fxLayer);
+    addChild(guideLayer);
+    easeMover = &EaseMove::easeQuadOut;
+    initResources();
+    initScene();
+    initHelpers();
+    initHunts(characters);
+    initBonusEmitter(characters);
+    initHunters(characters);
+    initCalculates();
+    addedListener_ = addEventListener("addedToStage", [this](display::Event&) {
+        removeEventListener("addedToStage", addedListener_);
+        addedListener_ = 0;
+        start();
+    });
+}
+
+CGameScreenLevelLayer::~CGameScreenLevelLayer() = default;
+
+void CGameScreenLevelLayer::initResources() {
+    const auto& assets = KLG::assetMan();
+    if (!assets) return;
+    frogAtlas = assets->getTextureAtlas(kFrogs[std::size_t(roster_.frogAtlas)]);
+    flyAtlas = assets->getTextureAtlas(AssetsENUM::BUGSP1);
+    playCoreAtlas = assets->getTextureAtlas(AssetsENUM::PLAYCORE);
+}
+
+void CGameScreenLevelLayer::initScene() {
+    const auto& assets = KLG::assetMan();
+    auto background = std::make_shared<display::Image>(assets ? assets->getTexture(kBackgrounds[std::size_t(roster_.background)]) : nullptr);
+    background->setBlendMode(display::BlendMode::None);
+    playLayer->addChild(background);
+    Config::setToScreen(*this);
+    if (roster_.decoration) {
+        const auto atlas = assets ? assets->getTextureAtlas(AssetsENUM::TURTLE_CHAR) : nullptr;
+        turtleChar = std::make_shared<display::MovieClip>(
+            atlas ? atlas->getTextures("turtleloop") : std::vector<std::shared_ptr<display::Texture>>{}, 12);
+        turtleChar->setLoop(true);
+        turtleChar->setScaleX(roster_.decoration->scaleX);
+        turtleChar->setX(roster_.decoration->x);
+        turtleChar->setY(roster_.decoration->y);
+        playLayer->addChild(turtleChar);
+    }
+    sceneEffector = std::make_shared<VisualEffector>(this);
+    fxLayer->addChild(sceneEffector);
+}
+
+void CGameScreenLevelLayer::initHelpers() {
+    const display::Point head = gameData->headPosition;
+    tangue = std::make_shared<display::Sprite>();
+    tangueLine = std::make_shared<display::Image>(playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
+    tangue->addChild(tangueLine);
+    tangue->setPivotY(std::floor(tangue->height() / 2));
+    tangue->setX(head.x);
+    tangue->setY(head.y);
+    setTangueLength(0);
+    playLayer->addChild(tangue);
+
+    dummyHit = std::make_shared<display::Sprite>();
+    dummyHitImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
+    catchFlyImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
+    catchFlyImg->setVisible(false);
+    dummyHit->addChild(dummyHitImg);
+    dummyHit->addChild(catchFlyImg);
+    dummyHit->setVisible(false);
+    dummyHit->setX(head.x);
+    dummyHit->setY(head.y);
+    playLayer->addChild(dummyHit);
+
+    frog = std::make_shared<GreenFrog>(frogAtlas, *this);
+    frog->attactSpeed = roster_.tongueSpeed;
+    frog->setX(gameData->frogLocation.x);
+    frog->setY(gameData->frogLocation.y);
+    frog->setTouchable(false);
+    playLayer->addChild(frog);
+
+    rubber = std::make_shared<display::Sprite>();
+    rubber->setVisible(false);
+    rubber->setTouchable(false);
+    rubber->setX(head.x);
+    rubber->setY(head.y);
+    rubberLine = std::make_shared<display::Image>(playCoreAtlas ? playCoreAtlas->getTexture("rubberline") : nullptr);
+    rubber->addChild(rubberLine);
+    playLayer->addChild(rubber);
+
+    // The marker's texture is the part's own; it goes with the marker.
+    cannon = centredImage(display::Texture::fromBitmap(ShapeDrawer::getCircle(0, 50, 0.4), "cannon"));
+    cannon->setX(head.x);
+    cannon->setY(head.y);
+    cannon->setVisible(false);
+    cannon->setTouchable(false);
+    playLayer->addChild(cannon);
+}
+
+void CGameScreenLevelLayer::initHunts(const CharacterFactory& characters) {
+    flysHolder = std::make_shared<display::Sprite>();
+    flysHolder->setTouchable(false);
+    playLayer->addChild(flysHolder);
+    hunts.clear();
+    for (const PreyRow& row : roster_.prey) {
+        const auto builder = characters.prey.find(row.kind);
+        if (builder == characters.prey.end()) {
+            console("no character is built for a prey row of kind " + std::to_string(int(row.kind)), *this);
+            continue;
+        }
+        for (int i = 0; i < row.count; ++i) {
+            auto prey = builder->second(*this, flyAtlas, row.gap);
+            if (!prey) continue;
+            prey->landable = false;
+            flysHolder->addChild(prey);
+            prey->joinUpdates();
+            hunts.push_back(prey);
+        }
+    }
+    for (int index : roster_.landable) {
+        if (index >= 0 && index < int(hunts.size())) hunts[std::size_t(index)]->landable = true;
+    }
+}
+
+void CGameScreenLevelLayer::initBonusEmitter(const CharacterFactory& characters) {
+    if (roster_.bonusSource == BonusSource::SpiderEmitter) {
+        console("the spider emitter is not built yet: the part has no bonus source", *this);
+        return;
+    }
+    if (roster_.goldFlies <= 0) return;
+    const auto builder = characters.prey.find(PreyKind::GoldFly);
+    if (builder == characters.prey.end()) {
+        console("no gold fly is built yet: the part has no bonus carrier", *this);
+        return;
+    }
+    for (int i = 0; i < roster_.goldFlies; ++i) {
+        auto fly = builder->second(*this, flyAtlas, RandomIntGap(200, 1200));
+        if (!fly) continue;
+        fly->landable = false;
+        flysHolder->addChild(fly);
+        fly->joinUpdates();
+        hunts.push_back(fly);
+    }
+}
+
+void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
+    hunters.clear();
+    if (roster_.bees <= 0) return;
+    if (!characters.bee) {
+        console("no bee is built yet: the part has no bees", *this);
+        return;
+    }
+    for (int i = 0; i < roster_.bees; ++i) {
+        auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
+        if (!bee) continue;
+        hunters.push_back(bee);
+        flysHolder->addChild(bee);
+        bee->joinUpdates();
+    }
+}
+
+void CGameScreenLevelLayer::initCalculates() {
+    attackSpeed = frog->attactSpeed;
+    calculateAimBox(displayArea, roster_.aimMargin);
+}
+
+// ---- start, pause, resume -------------------------------------------------------------
+
+void CGameScreenLevelLayer::start() {
+    if (started_) return;
+    started_ = true;
+    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) {
+        m.start();
+        m.addToJugler();
+    });
+    if (roster_.ambienceAtStart && gameData && KLG::soundMan()) {
+        KLG::soundMan()->playAmbience(gameData->ambianceSound, true);
+    }
+    if (turtleChar) {
+        if (display::Stage* onStage = stage()) onStage->juggler().add(turtleChar);
+        turtleChar->setCurrentFrame(0);
+        turtleChar->play();
+    }
+    frog->addsToJuggler();
+    listen();
+}
+
+void CGameScreenLevelLayer::listen() {
+    if (!touchListener_) {
+        touchListener_ = addEventListener(display::TouchEvent::kType, [this](display::Event& event) {
+            if (auto* touch = dynamic_cast<display::TouchEvent*>(&event)) onTouch(*touch);
+        });
+    }
+    if (!frameListener_) frameListener_ = addEventListener("enterFrame", [this](display::Event&) { loop(); });
+}
+
+void CGameScreenLevelLayer::stopListening() {
+    if (touchListener_) removeEventListener(display::TouchEvent::kType, touchListener_);
+    if (frameListener_) removeEventListener("enterFrame", frameListener_);
+    touchListener_ = frameListener_ = 0;
+}
+
+void CGameScreenLevelLayer::pause() {
+    stopListening();
+    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) { m.pause(); });
+    setTouchable(false);
+}
+
+void CGameScreenLevelLayer::makeFrogStupor(int duration) {
+    if (targetForce) targetForce->setVisible(false);
+    if (cannon) cannon->setVisible(false);
+    if (rubber) rubber->setVisible(false);
+    if (frog) frog->makeStupor(duration);
+}
+
+bool CGameScreenLevelLayer::frogStunned() const { return frog && frog->damaged; }
+
+// ---- aiming and shooting --------------------------------------------------------------
+
+void CGameScreenLevelLayer::onTouch(const display::TouchEvent& event) {
+    const display::Touch* touch = event.getTouch(*this);
+    if (!touch || shoted || frogStunned()) return;
+    const display::Point head = gameData->headPosition;
+    if (touch->phase == display::TouchPhase::Moved) {
+        touchBegan = true;
+        cannon->setVisible(true);
+        rubber->setVisible(true);
+        display::Point finger = touch->getLocation(*this);
+        finger.y = std::max(finger.y, head.y);  // a pull never points upward
+        cannon->setX(finger.x);
+        cannon->setY(finger.y);
+        const double dx = finger.x - head.x, dy = finger.y - head.y;
+        rubberLine->setWidth(std::sqrt(dx * dx + dy * dy));
+        rubber->setRotation(std::atan2(dy, dx));
+        const double theta = rubber->rotation();
+        if (theta < PI && frog->turnMotionMC) {
+            const int frames = frog->turnMotionMC->numFrames();
+            frog->turnMotionMC->setCurrentFrame(std::min(frames - 1, int(frames * (PI - theta) / PI)));
+        }
+        if (targetForce) {
+            calculateAndCheckLimtes();
+            targetForce->setX(targetShotX);
+            targetForce->setY(targetShotY);
+            targetForce->setVisible(true);
+        }
+    } else if (touch->phase == display::TouchPhase::Ended && touchBegan) {
+        if (targetForce) targetForce->setVisible(false);
+        calculateAndCheckLimtes();
+        targetArea = {targetShotX - targetxw, targetShotY - targetxw, double(targetw), double(targeth)};
+        tangue->setRotation(PI + rubber->rotation());
+        dummyHit->setRotation(PI + rubber->rotation());
+        dummyHit->setVisible(true);
+        cannon->setVisible(false);
+        rubber->setVisible(false);
+        shoted = true;
+        toHome = false;
+        t = 0;
+        comboCount = 0;
+        touchBegan = false;
+        frog->shot();
+    }
+}
+
+// ---- the pass -------------------------------------------------------------------------
+
+double CGameScreenLevelLayer::eased(double from, double change, double duration) const {
+    // The progress stops at 1: a duration shortened in mid-flight (the super speed) can
+    // no longer carry the tongue past its target and away.
+    return easeMover(std::min(double(t), duration), from, change, duration);
+}
+
+void CGameScreenLevelLayer::setTangueLength(double length) {
+    tangueWidth_ = length;
+    if (tangueLine) tangueLine->setWidth(length);
+}
+
+void CGameScreenLevelLayer::loop() {
+    ++t;
+    if (shoted) {
+        const double gx = targetShotX - dummyHit->x();
+        const double gy = targetShotY - dummyHit->y();
+        const double gw = targetShotWidth - tangueWidth_;
+        const double d = attackSpeed;
+        dummyHit->setX(eased(dummyHit->x(), gx, d));
+        dummyHit->setY(eased(dummyHit->y(), gy, d));
+        setTangueLength(eased(tangueWidth_, gw, d));
+        if (!toHome) {
+            if (gw < 1) {
+                turnHome();
+                return;
+            }
+        } else {
+            if (const auto& clip = frog->turnMotionMC; clip && clip->numFrames() > 0) {
+                const double f = clip->currentFrame();
+                const int frame = int(easeMover(std::min(double(t), TURN_BACK_FRAMES), f, STANDING_FRAME - f,
+                                                TURN_BACK_FRAMES));
+                clip->setCurrentFrame(std::clamp(frame, 0, clip->numFrames() - 1));
+            }
+            if (tangueWidth_ < 1) {
+                endShot();
+                return;
+            }
+        }
+        if (roster_.contactOrder == ContactOrder::BeesFirst) {
+            seekCheckForHunterContact();
+            seekCheckForHuntContact();
+        } else {
+            seekCheckForHuntContact();
+            seekCheckForHunterContact();
+        }
+    }
+    updates.run();
+}
+
+void CGameScreenLevelLayer::turnHome() {
+    toHome = true;
+    targetShotX = gameData->headPosition.x;
+    targetShotY = gameData->headPosition.y;
+    targetShotWidth = 0;
+    t = 0;
+}
+
+void CGameScreenLevelLayer::endShot() {
+    toHome = false;
+    shoted = false;
+    setTangueLength(0);
+    dummyHit->setX(gameData->headPosition.x);
+    dummyHit->setY(gameData->headPosition.y);
+    dummyHit->setRotation(0);
+    dummyHit->setVisible(false);
+    catchFlyImg->setVisible(false);
+    beeProtected = false;
+    if (caught) {
+        frog->toEat();
+    } else {
+        frog->setStand();
+    }
+    caught = false;
+}
+
+// ---- contacts -------------------------------------------------------------------------
+
+void CGameScreenLevelLayer::seekCheckForHunterContact() {
+    const display::Point head = gameData->headPosition;
+    for (std::size_t i = 0; i < hunters.size(); ++i) {
+        const auto bee = hunters[i];
+        const display::Rectangle tip = dummyHit->getBounds(this);
+        if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
+        const auto menu = playMenu.lock();
+        if (menu && menu->playControl && menu->playControl->removePotion(Bonus::BONUS_POTION_BEE)) {
+            beeProtected = true;
+            return;
+        }
+        bee->sting(Geo::contractRectangle(tip, 50));
+        sceneEffector->showShockFx(head.x, head.y - 40);
+        std::weak_ptr<VisualEffector> effects = sceneEffector;
+        frog->stungByBee([effects] {
+            if (auto fx = effects.lock()) fx->removeShock();
+        });
+        disableTargetForce();
+        disableSuperSpeed();
+        superTangueEnabled = false;
+    }
+}
+
+void CGameScreenLevelLayer::seekCheckForHuntContact() {
+    for (std::size_t i = 0; i < hunts.size(); ++i) {
+        const auto prey = hunts[i];
+        if (!prey->getBounds(this).intersects(dummyHit->getBounds(this))) continue;
+        if (superTangueEnabled && prey->canCatchMe()) {
+            catchHunt(prey);
+        } else if (toHome) {
+            prey->toEscape();
+        } else if (prey->getBounds(this).intersects(targetArea) && prey->canCatchMe()) {
+            catchHunt(prey);
+        } else {
+            prey->toEscape();
+        }
+        return;
+    }
+}
+
+// ---- catching -------------------------------------------------------------------------
+
+void CGameScreenLevelLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
+    const bool bonusApplied = checkBonus(*prey);
+    ++comboCount;
+    const double x = prey->x(), y = prey->y();
+    const int mark = prey->mark();
+    // The caught image stays in the tip, hidden after the shot, until the next catch:
+    // the next shot's hit box still counts it.
+    dummyHit->removeChild(catchFlyImg, true);
+    catchFlyImg = centredImage(prey->getCapturedTexture());
+    catchFlyImg->setRotation(-dummyHit->rotation());
+    dummyHit->addChild(catchFlyImg);
+    if (!superTangueEnabled) turnHome();
+    caught = true;
+    addScore(mark);
+    frog->coughtAfly();
+    if (!bonusApplied) sceneEffector->addScoreFx(mark, x, y);
+    if (comboCount > 1) {
+        sceneEffector->showCombo(comboCount * 10, x, y);
+        addScore(comboCount * 10);
+    }
+    if (checkRisk()) {
+        sceneEffector->showSuperRisk(riskPoint, x, y - 40);
+        addScore(riskPoint);
+    }
+    prey->dead();
+}
+
+void CGameScreenLevelLayer::applyBonus(const std::string& id) {
+    using Effect = void (*)(CGameScreenLevelLayer&, const std::string&);
+    static const std::unordered_map<std::string, Effect> effects = {
+        {Bonus::BONUS_POTION_BEE, [](CGameScreenLevelLayer& l, const std::string& potion) {
+             if (auto menu = l.playMenu.lock(); menu && menu->playControl) menu->playControl->addPotion(potion);
+         }},
+        {Bonus::BONUS_POTION_FLY, [](CGameScreenLevelLayer& l, const std::string& potion) {
+             if (auto menu = l.playMenu.lock(); menu && menu->playControl) menu->playControl->addPotion(potion);
+         }},
+        {Bonus::BONUS_SUPERTARGET, [](CGameScreenLevelLayer& l, const std::string&) { l.enableTargetForce(); }},
+        {Bonus::BONUS_SUPERSPEED, [](CGameScreenLevelLayer& l, const std::string&) { l.enableSuperSpeed(); }},
+        {Bonus::BONUS_SUPERTANGUE, [](CGameScreenLevelLayer& l, const std::string&) { l.enableSuperTangue(); }},
+    };
+    if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
+}
+
+bool CGameScreenLevelLayer::checkBonus(const HuntChar& prey) {
+    const std::string id = prey.bonusName;
+    if (id.empty()) return false;
+    applyBonus(id);
+    sceneEffector->showBonusPack(id, prey.x(), prey.y());
+    onBonus = false;
+    console("got a bonus name : " + id, *this);
+    return true;
+}
+
+void CGameScreenLevelLayer::addScore(long long points) {
+    const auto menu = playMenu.lock();
+    if (!menu) return;
+    const long long sum = std::clamp<long long>(menu->score() + points, INT_MIN, INT_MAX);
+    menu->score(int(sum));
+}
+
+void CGameScreenLevelLayer::removeMark(int amount, std::optional<display::Point> point) {
+    addScore(-static_cast<long long>(amount));
+    const display::Point head = gameData ? gameData->headPosition : display::Point{};
+    const display::Point at = point ? *point : display::Point{head.x, head.y - 60};
+    if (sceneEffector) sceneEffector->removeMark(amount, at.x, at.y);
+}
+
+// ---- power-ups ------------------------------------------------------------------------
+
+void CGameScreenLevelLayer::enableSuperSpeed() {
+    superSpeedEnabled = true;
+    if (playCoreAtlas) {
+        showPicture(tangueLine, playCoreAtlas->getTexture("frogTangueGreen"));
+        showPicture(dummyHitImg, playCoreAtlas->getTexture("tangueHitterGreen"));
+    }
+    attackSpeed = SUPER_SPEED;
+}
+
+void CGameScreenLevelLayer::disableSuperSpeed() {
+    superSpeedEnabled = false;
+    if (playCoreAtlas) {
+        showPicture(tangueLine, playCoreAtlas->getTexture("frogTangue"));
+        showPicture(dummyHitImg, playCoreAtlas->getTexture("tangueHitter"));
+    }
+    setTangueLength(tangueWidth_);  // the strip keeps its length under its new picture
+    attackSpeed = frog->attactSpeed;
+}
+
+void CGameScreenLevelLayer::enableTargetForce() {
+    if (targetForce) targetForce->removeFromParent(true);
+    targetForce = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("targetforce") : nullptr);
+    targetForce->setVisible(false);
+    guideLayer->addChild(targetForce);
+}
+
+void CGameScreenLevelLayer::disableTargetForce() {
+    if (!targetForce) return;
+    targetForce->removeFromParent(true);
+    targetForce.reset();
+}
+
+// ---- disposal -------------------------------------------------------------------------
+
+void CGameScreenLevelLayer::dispose() {
+    if (turtleChar) {
+        turtleChar->removeFromParent(true);  // also takes it off the animation clock
+        turtleChar.reset();
+    }
+    gameData.reset();
+    if (flysHolder) {
+        while (flysHolder->numChildren() > 0) flysHolder->removeChildAt(flysHolder->numChildren() - 1, true);
+        flysHolder->removeFromParent(true);
+        flysHolder.reset();
+    }
+    hunts.clear();
+    hunters.clear();
+    if (frog) frog->removeFromParent(true);
+    for (auto* layer : {&guideLayer, &fxLayer, &playLayer}) {
+        if (*layer) (*layer)->removeFromParent(true);
+    }
+    targetForce.reset();
+    stopListening();
+    updates.clear();
+    GameLayer::dispose();
 }

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "game/core/display/screenlayer/GameLayer.hpp"
+#include "game/core/play/CharacterFactory.hpp"
 #include "game/core/play/FlyingTarget.hpp"
+#include "game/core/play/PartRoster.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/TouchEvent.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Sprite.hpp"
@@ -19,14 +23,44 @@ class HuntChar;
 class HunterCharecter;
 class BonusEmitter;
 
-// Base of every story part: the play state that the loop, the frog, the characters and
-// the HUD read and write, and the operations they call (the risk test, the free landing
-// place, the aim geometry, the stupor hook, pause and resume, the super tongue and the
-// part-start hook with its full-screen advert rule). Positions are game units in this
-// layer's space, angles radians.
+// Every story part: the play state that the loop, the frog, the characters and the HUD
+// read and write, the operations they call (the risk test, the free landing place, the
+// aim geometry, the penalty, the stupor, pause and resume, the super tongue and the
+// part-start hook with its full-screen advert rule), and the one story loop itself:
+// set-up from a part record and a roster, aiming and shooting, the tongue's flight, the
+// contact tests, catching and scoring, bonuses and stings, disposal. Positions are game
+// units in this layer's space, angles radians, times passes of the loop.
 class CGameScreenLevelLayer : public GameLayer {
 public:
+    // A part with nothing built (stand-ins of the frame's tests).
+    CGameScreenLevelLayer() = default;
+    // Builds the whole scene of a part from its record and roster; the characters come
+    // from the factory's table. The part starts when it is first added to the stage.
+    CGameScreenLevelLayer(std::shared_ptr<CGamePartData> record, PartRoster roster,
+                          const CharacterFactory& characters = CharacterFactory::story());
+    ~CGameScreenLevelLayer() override;
+
     std::string_view className() const override { return "CGameScreenLevelLayer"; }
+
+    // One pass of the story loop: the tongue's eased step, the contact tests, then the
+    // per-frame list.
+    void loop();
+    // Aiming ("moved") and shooting (the release of an armed pull).
+    void onTouch(const display::TouchEvent& event);
+    // The first addition to the stage: starts the characters, the ambience and the frog,
+    // then listens to touches and frames.
+    void start();
+    // A penalty: the score falls by the amount (no floor) and its mark shows at the
+    // point, or above the head.
+    virtual void removeMark(int amount, std::optional<display::Point> point = std::nullopt);
+    void seekCheckForHunterContact();
+    void seekCheckForHuntContact();
+    void enableTargetForce();
+    void disableTargetForce();
+    void dispose() override;
+
+    // The tongue's current length (the width of its strip).
+    double tangueLength() const { return tangueWidth_; }
 
     // A flying bee is near the current catch box: its bounds meet the box 350 wide and
     // high centred on the catch box's top-left corner.
@@ -45,10 +79,14 @@ public:
     virtual void cutUpLeft(double rad);
     virtual void cutUpUp(double rad);
     virtual void cutUpRight(double rad);
-    // Stuns the frog for a number of frames; the base hides the aim preview.
+    // Stuns the frog for a number of frames: the marker, the pull line and the aim preview
+    // go; an armed pull stays armed.
     virtual void makeFrogStupor(int duration);
-    void pause() override {}
-    // The base resumes every child of the prey holder, last to first.
+    // Stops listening to touches and frames and pauses every holder member, last first.
+    // Clips on the animation clock go on.
+    void pause() override;
+    // Listens again, hides the tip, marker and pull line, sets the tongue length to 0 and
+    // resumes every holder member, last first. A shot in flight goes on.
     void resume() override;
     // Turns the super tongue on until a sting: its strip and tip pictures.
     virtual void enableSuperTangue();
@@ -106,8 +144,56 @@ public:
     int targetw = 100;
     int targeth = 100;
 
+    // Members of the story part.
+    int t = 0;               // passes since the current tongue phase began
+    bool toHome = false;     // the tongue is on its way back
+    bool touchBegan = false; // a pull is armed
+    int attackSpeed = 80;    // the tongue's ease duration, from the frog at set-up
+    std::shared_ptr<display::Image> catchFlyImg;
+    bool caught = false;
+    std::shared_ptr<display::Sprite> playLayer;
+    std::shared_ptr<display::Sprite> fxLayer;
+    std::shared_ptr<display::Sprite> guideLayer;
+    int comboCount = 0;
+    std::shared_ptr<display::TextureAtlas> frogAtlas;
+    std::shared_ptr<display::TextureAtlas> flyAtlas;
+    std::shared_ptr<display::MovieClip> turtleChar;
+    bool superSpeedEnabled = false;
+
+    const PartRoster& roster() const { return roster_; }
+
 protected:
     // Gives the image a picture of the play-core atlas; a missing picture leaves the image
     // as it was and writes an error line.
     void showPicture(const std::shared_ptr<display::Image>& image, std::shared_ptr<display::Texture> picture) const;
+
+private:
+    void initResources();
+    void initScene();
+    void initHelpers();
+    void initHunts(const CharacterFactory& characters);
+    void initBonusEmitter(const CharacterFactory& characters);
+    void initHunters(const CharacterFactory& characters);
+    void initCalculates();
+
+    void catchHunt(const std::shared_ptr<HuntChar>& prey);
+    bool checkBonus(const HuntChar& prey);
+    void applyBonus(const std::string& id);
+    void enableSuperSpeed();
+    void disableSuperSpeed();
+    void turnHome();
+    void endShot();
+    void setTangueLength(double length);
+    double eased(double from, double change, double duration) const;
+    void addScore(long long points);
+    bool frogStunned() const;
+    void listen();
+    void stopListening();
+
+    PartRoster roster_;
+    double tangueWidth_ = 0;
+    bool started_ = false;
+    display::ListenerId addedListener_ = 0;
+    display::ListenerId touchListener_ = 0;
+    display::ListenerId frameListener_ = 0;
 };

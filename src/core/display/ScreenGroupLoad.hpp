@@ -9,12 +9,13 @@ class DisplayObject;
 }
 
 // How a menu screen gets its own asset group: behind the loading panel, building the screen
-// when the group has arrived. A screen disposed (or gone) before that builds nothing, and the
-// group that arrives for it is dropped again, so that the next screen of its kind loads the
-// group afresh instead of finding it loaded.
+// when the group has arrived, with the panel taken down first. A screen disposed (or gone)
+// before that builds nothing, and the group that arrives for it is dropped again, so that
+// the next screen of its kind loads the group afresh instead of finding it loaded.
 class ScreenGroupLoad {
 public:
-    // Sends "shldr" and starts loading; `build` runs on a later frame, once the group is in.
+    // Sends "shldr" and starts loading; once the group is in, on a later frame, sends
+    // "hdldrd" and runs `build`.
     void start(const display::DisplayObject& screen, std::shared_ptr<TKAssetsGroup> group, std::function<void()> build);
 
 private:

@@ -1,4 +1,4 @@
-#include "game/screen/mainmenu/ScreenGroupLoad.hpp"
+#include "core/display/ScreenGroupLoad.hpp"
 
 #include <any>
 #include <string>
@@ -20,6 +20,7 @@ void ScreenGroupLoad::start(const display::DisplayObject& screen, std::shared_pt
             KLG::assetMan()->removeAssetGroup(name);
             return;
         }
+        sendState(ApplicationStates::HIDE_LOADER);
         build();
     });
 }

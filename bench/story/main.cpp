@@ -1,0 +1,224 @@
+// The story play, headless, on the game's own start-up with chapter A:
+// - chapter_load_ms: from the part button's states ("removecgma", "rCentSonds", "pngame")
+//   to the end of the part's first frame, each time with chapter A unloaded (median);
+// - story_frame_us: one pass of the loop of the busiest chapter A part (A7: its whole
+//   roster, a tongue in flight), logic only (median);
+// - story_batches: draw batches of a busy frame of that part;
+// - story_rss_mb: peak resident memory after 60 seconds of A7 with random pulls.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main.hpp"
+#include "application/ApplicationRoot.hpp"
+#include "application/GameScreenClasses.hpp"
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/core/display/screens/IClassicGameScreen.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/host/Platform.hpp"
+#include "platform/host/Runner.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "runtime/eng/params/OpenGameParamVO.hpp"
+#include "runtime/eng/states/ApplicationStates.hpp"
+#include "runtime/eng/states/GameStates.hpp"
+#include "sendState.hpp"
+#include "tarnkit/utilities/Math2.hpp"
+#include "utils/Trace.hpp"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kBusiestPart = 6;  // A7
+
+double median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double peakRssMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return -1;
+}
+
+std::shared_ptr<CGameScreenLevelLayer> currentPart() {
+    auto* root = ApplicationRoot::instance();
+    if (!root || !root->currentGameScreen) return nullptr;
+    auto* story = dynamic_cast<IClassicGameScreen*>(root->currentGameScreen.get());
+    return story ? story->getLevelLayer() : nullptr;
+}
+
+// A shot out of the head toward a point above it, as a release sends it.
+void shoot(CGameScreenLevelLayer& part, double x, double y) {
+    const auto head = part.gameData->headPosition;
+    part.targetShotX = x;
+    part.targetShotY = y;
+    part.targetShotWidth = std::hypot(x - head.x, y - head.y);
+    part.targetArea = {x - 50, y - 50, 100, 100};
+    part.tangue->setRotation(std::atan2(y - head.y, x - head.x));
+    part.dummyHit->setRotation(part.tangue->rotation());
+    part.dummyHit->setVisible(true);
+    part.shoted = true;
+    part.toHome = false;
+    part.t = 0;
+    part.comboCount = 0;
+}
+
+// What the bench does, one step per frame of the run.
+struct Driver {
+    int loads = 5;
+    enum class Phase { Menu, Loading, Loaded, Leaving, Play, Done } phase = Phase::Menu;
+    std::vector<double> loadMs;
+    double frameUs = -1;
+    int batches = -1;
+    int waitFrames = 0;
+    int playFrames = 0;
+    Clock::time_point loadBegin;
+    display::ListenerId firstFrameListener = 0;
+    std::shared_ptr<CGameScreenLevelLayer> part;
+
+    void openPart() {
+        loadBegin = Clock::now();
+        sendState(ApplicationStates::REMOVE_CURRENT_GAMEASSETS);
+        sendState(ApplicationStates::REMOVE_CURRENT_SOUNDS);
+        sendState(GameStates::OPEN_GAME, OpenGameParamVO{0, kBusiestPart});
+        phase = Phase::Loading;
+    }
+
+    void measureFrames() {
+        // Let the characters come on first, then time passes with a tongue always out.
+        std::vector<double> us;
+        for (int i = 0; i < 5000; ++i) {
+            if (!part->shoted) shoot(*part, Math2::randomIntRange(100, 1036), Math2::randomIntRange(80, 400));
+            const auto begin = Clock::now();
+            part->loop();
+            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+        }
+        frameUs = median(us);
+    }
+
+    void countBatches(display::Stage& stage) {
+        if (!part->shoted) shoot(*part, 300, 200);
+        part->loop();
+        auto renderer = render::SdlRenderer::offscreen(int(stage.stageWidth()), int(stage.stageHeight()));
+        if (!renderer) return;
+        renderer->beginFrame(0);
+        stage.paint(*renderer);
+        renderer->endFrame();
+        batches = renderer->batchesLastFrame();
+    }
+
+    // Random pulls and releases, about one shot a second.
+    void playRandomly(display::Stage& stage) {
+        const int beat = playFrames % 60;
+        if (beat == 0) {
+            const auto head = part->localToGlobal(part->gameData->headPosition);
+            stage.processTouch(0, display::TouchPhase::Began, head.x, head.y);
+        } else if (beat > 0 && beat < 10) {
+            const auto to = part->localToGlobal({double(Math2::randomIntRange(100, 1036)), 700.0});
+            stage.processTouch(0, display::TouchPhase::Moved, to.x, to.y);
+        } else if (beat == 10) {
+            stage.endTouch(0);
+        }
+        ++playFrames;
+    }
+
+    void step(Main& game, host::Platform& platform) {
+        switch (phase) {
+            case Phase::Menu:
+                if (game.splashRemoved()) openPart();
+                break;
+            case Phase::Loading:
+                if (auto loaded = currentPart(); loaded && !firstFrameListener) {
+                    part = loaded;
+                    // Runs after the part's own pass of this frame.
+                    firstFrameListener = part->addEventListener("enterFrame", [this](display::Event&) {
+                        loadMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - loadBegin).count());
+                        part->removeEventListener("enterFrame", firstFrameListener);
+                        phase = Phase::Loaded;
+                    });
+                }
+                break;
+            case Phase::Loaded:
+                firstFrameListener = 0;
+                if (int(loadMs.size()) < loads) {
+                    part.reset();
+                    sendState(ApplicationStates::OPEN_MAP);
+                    phase = Phase::Leaving;
+                    waitFrames = 0;
+                } else {
+                    phase = Phase::Play;
+                    playFrames = 0;
+                }
+                break;
+            case Phase::Leaving:
+                if (++waitFrames > 60) openPart();
+                break;
+            case Phase::Play:
+                if (playFrames == 300) {
+                    measureFrames();
+                    countBatches(*platform.stage);
+                }
+                playRandomly(*platform.stage);
+                if (playFrames >= 3600) {
+                    phase = Phase::Done;
+                    platform.host.requestQuit();
+                }
+                break;
+            case Phase::Done:
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Driver driver;
+    if (argc == 3 && std::strcmp(argv[1], "--loads") == 0) driver.loads = std::max(1, std::atoi(argv[2]));
+    else if (argc != 1) {
+        std::fprintf(stderr, "usage: bench_story [--loads N]\n");
+        return 2;
+    }
+    const fs::path assets = fs::path(argv[0]).parent_path() / "assets";
+    const fs::path storage = fs::temp_directory_path() / "quenbrook-bench-story";
+    fs::remove_all(storage);
+    const std::string assetArg = assets.string(), storageArg = storage.string();
+    const char* args[] = {"bench_story", "--headless", "--frames", "20000", "--assets", assetArg.c_str(),
+                          "--storage", storageArg.c_str(), "--log", "/dev/null"};
+    std::shared_ptr<Main> game;
+    host::Runner::run(int(std::size(args)), args, [&](host::Platform& platform) {
+        Trace::setSink([](const std::string&) {});
+        game = std::make_shared<Main>(platform, GameScreenClasses::standard());
+        platform.overlay->addChild(game);
+        platform.stage->addEventListener("enterFrame", [&](display::Event&) { driver.step(*game, platform); });
+    });
+    driver.part.reset();
+    game.reset();
+    Trace::setSink({});
+    fs::remove_all(storage);
+    if (driver.phase != Driver::Phase::Done) {
+        std::fprintf(stderr, "bench_story: chapter A's busiest part never played through\n");
+        return 1;
+    }
+    std::printf("story_frame_us=%.1f\n", driver.frameUs);
+    std::printf("story_batches=%d\n", driver.batches);
+    std::printf("chapter_load_ms=%.1f\n", median(driver.loadMs));
+    std::printf("story_rss_mb=%.1f\n", peakRssMb());
+    return 0;
+}

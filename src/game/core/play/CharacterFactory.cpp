@@ -1,0 +1,30 @@
+#include "game/core/play/CharacterFactory.hpp"
+
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/library/charecters/HuntChar.hpp"
+#include "game/library/charecters/avf01/Avf01.hpp"
+#include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
+#include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
+#include "game/library/charecters/hunters/HunterCharecter.hpp"
+
+namespace {
+
+CharacterFactory makeStoryTable() {
+    CharacterFactory table;
+    // One row per character class, added as each class is built.
+    table.prey[PreyKind::Avf01] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                     RandomIntGap) { return std::make_shared<Avf01>(part, atlas); };
+    table.prey[PreyKind::GoldFly] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                       RandomIntGap gap) { return std::make_shared<GoldFly>(part, atlas, gap); };
+    table.bee = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas, RandomIntGap gap) {
+        return std::make_shared<Hunter01>(part, atlas, gap);
+    };
+    return table;
+}
+
+}  // namespace
+
+const CharacterFactory& CharacterFactory::story() {
+    static const CharacterFactory table = makeStoryTable();
+    return table;
+}
