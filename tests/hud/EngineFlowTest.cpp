@@ -167,11 +167,11 @@ TEST_F(EngineFlow, CompletionOpensTheNextPartAndNextActsOnce) {
               1);
 
     rig.frames(40);
-    const ClassicGameScreen* first = shown();
-    rig.tap(panelButton("next"));
-    rig.tap(panelButton("next"));
+    const std::shared_ptr<display::DisplayObject> first = ApplicationRoot::instance()->currentGameScreen;
+    const display::Rectangle next = panelButton("next").getBounds(nullptr);
+    for (int tap = 0; tap < 2; ++tap) rig.tapAt(next.x + next.width / 2, next.y + next.height / 2);
     const ClassicGameScreen* second = shown();
-    ASSERT_NE(second, first);
+    ASSERT_NE(second, first.get());
     EXPECT_EQ(second->levelLayer->gameData->name, "partA2");
     EXPECT_TRUE(first->isDisposed());
     rig.frames(5);
