@@ -24,6 +24,14 @@
 
 Main* Main::instance_ = nullptr;
 
+host::ProgramInfo Main::program() {
+    return {.name = "quenbrook",
+            .title = "Quenbrook",
+            .storageOwner = "tarnkit",
+            .storageApplication = "quenbrook",
+            .fps = KLG::fps()};
+}
+
 Main::Main(host::Platform& platform, StateEngineClasses screens) : platform_(platform), screens_(std::move(screens)) {
     splashScreen_ = std::make_shared<display::Image>(BuiltinTexture::make(EmbededAssets::SplashScreen(), "SplashScreen"));
     // The host's own display list is there from the start: the initialisation runs at once.

@@ -5,6 +5,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/host/ProgramInfo.hpp"
 #include "runtime/eng/params/StateEngineClasses.hpp"
 
 namespace host {
@@ -23,6 +24,10 @@ public:
     ~Main() override;
 
     static Main* instance() { return instance_; }
+
+    // What the runner is told the program is: its name, window title, per-user storage
+    // folder and the game's frame rate.
+    static host::ProgramInfo program();
 
     std::string_view className() const override { return "Main"; }
 

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     std::shared_ptr<Main> game;
-    const int status = host::Runner::run(argc, argv, [&game](host::Platform& platform) {
+    const int status = host::Runner::run(argc, argv, Main::program(), [&game](host::Platform& platform) {
         // The debug log goes where the runner says: standard error or --log.
         Trace::setSink([&log = platform.log](const std::string& line) { log << line << '\n'; });
         game = std::make_shared<Main>(platform, GameScreenClasses::standard());

@@ -32,7 +32,7 @@ double startOnce(const fs::path& assets, const fs::path& storage) {
     std::shared_ptr<Main> game;
     double ms = -1;
     const auto begin = Clock::now();
-    host::Runner::run(int(std::size(argv)), argv, [&](host::Platform& platform) {
+    host::Runner::run(int(std::size(argv)), argv, Main::program(), [&](host::Platform& platform) {
         Trace::setSink([](const std::string&) {});
         game = std::make_shared<Main>(platform, GameScreenClasses::standard());
         platform.overlay->addChild(game);

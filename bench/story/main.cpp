@@ -199,10 +199,10 @@ int main(int argc, char** argv) {
     const fs::path storage = fs::temp_directory_path() / "quenbrook-bench-story";
     fs::remove_all(storage);
     const std::string assetArg = assets.string(), storageArg = storage.string();
-    const char* args[] = {"bench_story", "--headless", "--frames", "20000", "--assets", assetArg.c_str(),
+    const char* args[] = {"bench_story", "--headless", "--seed", "7", "--frames", "20000", "--assets", assetArg.c_str(),
                           "--storage", storageArg.c_str(), "--log", "/dev/null"};
     std::shared_ptr<Main> game;
-    host::Runner::run(int(std::size(args)), args, [&](host::Platform& platform) {
+    host::Runner::run(int(std::size(args)), args, Main::program(), [&](host::Platform& platform) {
         Trace::setSink([](const std::string&) {});
         game = std::make_shared<Main>(platform, GameScreenClasses::standard());
         platform.overlay->addChild(game);

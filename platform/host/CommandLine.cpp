@@ -73,9 +73,9 @@ RunOptions CommandLine::parse(int argc, const char* const* argv) {
     return options;
 }
 
-std::string CommandLine::helpText() {
-    return R"(usage: quenbrook [--headless] [--frames N] [--seed N] [--storage DIR] [--assets DIR]
-                 [--script FILE] [--screenshot FILE] [--log FILE] [--size WxH]
+std::string CommandLine::helpText(const std::string& name) {
+    return "usage: " + name + R"( [--headless] [--frames N] [--seed N] [--storage DIR] [--assets DIR]
+       [--script FILE] [--screenshot FILE] [--log FILE] [--size WxH]
 
 Opens the game window. Escape is the BACK key, F11 switches full screen.
 

@@ -18,8 +18,8 @@ public:
 
     static RunOptions parse(int argc, const char* const* argv);
 
-    // The --help text: every flag and every script command.
-    static std::string helpText();
+    // The --help text of the program `name`: every flag and every script command.
+    static std::string helpText(const std::string& name);
 };
 
 }  // namespace host

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "BuildSettings.hpp"
 #include "platform/display/TreeDump.hpp"
 #include "platform/host/OutputFile.hpp"
 #include "platform/host/ScriptReader.hpp"
@@ -25,18 +24,19 @@ Host::Settings hostSettings(const RunOptions& options, const std::filesystem::pa
 
 }  // namespace
 
-FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& storage,
+FrameLoop::FrameLoop(const ProgramInfo& program, const RunOptions& options, const std::filesystem::path& storage,
                      const std::filesystem::path& assets, ScriptPlayer script, std::ostream& log)
-    : options_(options),
+    : program_(program),
+      options_(options),
       log_(log),
-      clock_(build::fps),
+      clock_(program.fps),
       host_(clock_, hostSettings(options, storage), log),
       script_(std::move(script)) {
     int width = options.width, height = options.height;
     if (options.headless) {
         renderer_ = render::SdlRenderer::offscreen(width, height);
     } else {
-        window_ = std::make_unique<Window>(width, height, log);
+        window_ = std::make_unique<Window>(width, height, program.title, log);
         renderer_ = render::SdlRenderer::forWindow(window_->sdl());
         window_->drawableSize(width, height);
         host_.setFullScreenSize(width, height);
@@ -47,7 +47,7 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     stage_ = std::make_shared<display::Stage>(width, height);
     images_ = std::make_unique<media::ImageLoader>(media::AssetRoot(assets), queue_);
     auto logLine = [&log](const std::string& line) { log << line << '\n'; };
-    audio_ = std::make_unique<AudioOutput>(options.headless, build::fps, assets, queue_, logLine);
+    audio_ = std::make_unique<AudioOutput>(options.headless, program.fps, assets, queue_, logLine);
     ads_ = std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames, logLine);
     ads_->setScreenSize(width, height);
     overlay_ = std::make_shared<display::Stage>(width, height);
@@ -59,8 +59,8 @@ FrameLoop::FrameLoop(const RunOptions& options, const std::filesystem::path& sto
     platform_.reset(new Platform{host_, stage_, overlay_, queue_, clock_, *images_, audio_->engine(), *ads_, assets,
                                  options.seed.value_or(0), log, audio_->sharedEngine()});
 
-    log_ << "quenbrook: " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
-         << build::fps << " fps, assets " << assets.string() << ", storage "
+    log_ << program.name << ": " << (options.headless ? "headless, " : "") << width << "x" << height << " pixels, "
+         << program.fps << " fps, assets " << assets.string() << ", storage "
          << storage.string() << '\n';
 }
 
@@ -101,8 +101,8 @@ int FrameLoop::run() {
         try {
             due = script_.commandsAt(clock_.frame());
         } catch (const ScriptReader::Error& e) {
-            std::cerr << "quenbrook: " << e.what() << '\n';
-            log_ << "quenbrook: " << e.what() << '\n';
+            std::cerr << program_.name << ": " << e.what() << '\n';
+            log_ << program_.name << ": " << e.what() << '\n';
             status = 2;
             break;
         }
@@ -138,7 +138,7 @@ int FrameLoop::run() {
 void FrameLoop::failedWrite(const std::string& what, const std::string& path, const std::string& reason) {
     const std::string message = "cannot write " + what + " " + path + ": " + reason;
     log_ << message << '\n';
-    if (options_.log) std::cerr << "quenbrook: " << message << '\n';
+    if (options_.log) std::cerr << program_.name << ": " << message << '\n';
     outputsWritten_ = false;
 }
 
@@ -190,7 +190,7 @@ void FrameLoop::pace() {
     // Game time steps one frame at a time whatever the display does; this only keeps a
     // window run from going faster than the frame rate.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 period = frequency / Uint64(build::fps);
+    const Uint64 period = frequency / Uint64(program_.fps);
     const Uint64 now = SDL_GetPerformanceCounter();
     if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + 4 * period) nextFrameTicks_ = now;  // fell behind
     nextFrameTicks_ += period;

@@ -13,6 +13,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/host/InputRouter.hpp"
 #include "platform/host/Platform.hpp"
+#include "platform/host/ProgramInfo.hpp"
 #include "platform/host/RunOptions.hpp"
 #include "platform/host/ScriptPlayer.hpp"
 #include "platform/host/Window.hpp"
@@ -31,7 +32,7 @@ namespace host {
 class FrameLoop {
 public:
     // Throws std::runtime_error when the video or sound output cannot be opened.
-    FrameLoop(const RunOptions& options, const std::filesystem::path& storage,
+    FrameLoop(const ProgramInfo& program, const RunOptions& options, const std::filesystem::path& storage,
               const std::filesystem::path& assets, ScriptPlayer script, std::ostream& log);
     ~FrameLoop();
 
@@ -59,6 +60,7 @@ private:
     void followScreenSize();
     void pace();
 
+    ProgramInfo program_;
     RunOptions options_;
     std::ostream& log_;
     FrameClock clock_;

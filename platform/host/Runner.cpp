@@ -22,8 +22,8 @@ namespace {
 
 constexpr int usageStatus = 2;
 
-int usage(const std::string& message) {
-    std::cerr << "quenbrook: " << message << '\n';
+int usage(const ProgramInfo& program, const std::string& message) {
+    std::cerr << program.name << ": " << message << '\n';
     return usageStatus;
 }
 
@@ -57,15 +57,15 @@ std::uint64_t launchSeed() {
     return (std::uint64_t(entropy()) << 32) ^ std::uint64_t(entropy());
 }
 
-int Runner::run(int argc, const char* const* argv, const Start& start) {
+int Runner::run(int argc, const char* const* argv, const ProgramInfo& program, const Start& start) {
     RunOptions options;
     try {
         options = CommandLine::parse(argc, argv);
     } catch (const CommandLine::Error& e) {
-        return usage(e.what());
+        return usage(program, e.what());
     }
     if (options.help) {
-        std::cout << CommandLine::helpText();
+        std::cout << CommandLine::helpText(program.name);
         return 0;
     }
 
@@ -80,58 +80,58 @@ int Runner::run(int argc, const char* const* argv, const Start& start) {
                 options.script ? ScriptReader::readFile(options.script->string()) : std::vector<ScriptCommand>{},
                 options.script ? options.script->string() : std::string("script"));
         } catch (const ScriptReader::Error& e) {
-            return usage(e.what());
+            return usage(program, e.what());
         }
     }
     if (options.assets && !std::filesystem::is_directory(*options.assets)) {
-        return usage("--assets: " + options.assets->string() + " is not a folder");
+        return usage(program, "--assets: " + options.assets->string() + " is not a folder");
     }
     std::unique_ptr<LogFile> logFile;
     if (options.log) {
         logFile = std::make_unique<LogFile>(*options.log);
-        if (!logFile->ok()) return usage("--log: cannot write " + options.log->string() + ": " + logFile->reason());
+        if (!logFile->ok()) return usage(program, "--log: cannot write " + options.log->string() + ": " + logFile->reason());
     }
     std::ostream& log = logFile ? logFile->stream() : std::cerr;
 
     std::filesystem::path storage;
     try {
-        storage = StorageDirectory::resolve(options.storage);
+        storage = StorageDirectory::resolve(options.storage, program.storageOwner, program.storageApplication);
     } catch (const StorageDirectory::Error& e) {
-        return usage(std::string(options.storage ? "--storage: " : "") + e.what());
+        return usage(program, std::string(options.storage ? "--storage: " : "") + e.what());
     }
 
     // The log's first line says which seed the run used, so any run can be played again.
     const bool drawn = !options.seed;
     if (drawn) options.seed = launchSeed();
-    log << "quenbrook: seed " << *options.seed
+    log << program.name << ": seed " << *options.seed
         << (drawn ? " (drawn at launch; --seed " + std::to_string(*options.seed) + " plays this run again)"
                   : std::string(" (--seed)"))
         << '\n';
 
-    int status = runFrames(options, storage, std::move(script), log, start);
+    int status = runFrames(program, options, storage, std::move(script), log, start);
     if (logFile && !logFile->commit()) {
-        std::cerr << "quenbrook: cannot write the log " << options.log->string() << ": " << logFile->reason() << '\n';
+        std::cerr << program.name << ": cannot write the log " << options.log->string() << ": " << logFile->reason() << '\n';
         if (status == 0) status = 1;
     }
     return status;
 }
 
-int Runner::runFrames(const RunOptions& options, const std::filesystem::path& storage,
+int Runner::runFrames(const ProgramInfo& program, const RunOptions& options, const std::filesystem::path& storage,
                       std::unique_ptr<ScriptSource> script, std::ostream& log, const Start& start) {
     SdlSession sdl(options.headless);
     if (!sdl.ok) {
-        std::cerr << "quenbrook: cannot start SDL: " << SDL_GetError() << '\n';
+        std::cerr << program.name << ": cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
     }
     StopSignals::install();
     try {
-        FrameLoop loop(options, storage, options.assets ? *options.assets : defaultAssets(),
+        FrameLoop loop(program, options, storage, options.assets ? *options.assets : defaultAssets(),
                        ScriptPlayer(std::move(script)), log);
         if (start) start(loop.platform());
         return loop.run();
     } catch (const std::exception& e) {
-        log << "quenbrook: " << e.what() << '\n';
-        if (options.log) std::cerr << "quenbrook: " << e.what() << '\n';
+        log << program.name << ": " << e.what() << '\n';
+        if (options.log) std::cerr << program.name << ": " << e.what() << '\n';
         return 1;
     }
 }

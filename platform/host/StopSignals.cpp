@@ -19,8 +19,10 @@ void StopSignals::install() {
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a blocking read returns, so a wait for input notices the signal.
-    action.sa_flags = SA_RESETHAND;
+    // No SA_RESTART: a blocking read returns, so a wait for input notices the signal. The
+    // handler stays: a signal sent twice (`timeout` sends it to the child and to its group)
+    // still ends the run the same way.
+    action.sa_flags = 0;
     for (int number : {SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
 }
 

@@ -6,12 +6,13 @@
 
 namespace host {
 
-std::filesystem::path StorageDirectory::resolve(const std::optional<std::filesystem::path>& override) {
+std::filesystem::path StorageDirectory::resolve(const std::optional<std::filesystem::path>& override,
+                                               const std::string& owner, const std::string& application) {
     std::filesystem::path dir;
     if (override) {
         dir = *override;
     } else {
-        char* pref = SDL_GetPrefPath("tarnkit", "quenbrook");
+        char* pref = SDL_GetPrefPath(owner.c_str(), application.c_str());
         if (!pref) throw Error(std::string("no storage directory: ") + SDL_GetError());
         dir = pref;
         SDL_free(pref);

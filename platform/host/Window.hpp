@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <map>
 #include <ostream>
 
@@ -27,7 +28,7 @@ public:
     };
 
     // Throws std::runtime_error when SDL cannot open a window.
-    Window(int width, int height, std::ostream& log);
+    Window(int width, int height, const std::string& title, std::ostream& log);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -170,20 +170,21 @@ TEST(Timer, PeriodIsAWholeNumberOfFramesAtLeastOne) {
 TEST(StorageDirectory, CreatedWhenAbsentAndOverridable) {
     const auto base = std::filesystem::temp_directory_path() / ("qb_storage_" + std::to_string(::getpid()));
     std::filesystem::remove_all(base);
-    const auto dir = host::StorageDirectory::resolve(base / "nested" / "save");
+    const auto dir = host::StorageDirectory::resolve(base / "nested" / "save", "owner", "app");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
     EXPECT_EQ(dir, base / "nested" / "save");
     // A file where the folder should be cannot serve.
     std::ofstream(base / "file") << "x";
-    EXPECT_THROW(host::StorageDirectory::resolve(base / "file"), host::StorageDirectory::Error);
+    EXPECT_THROW(host::StorageDirectory::resolve(base / "file", "owner", "app"), host::StorageDirectory::Error);
     std::filesystem::remove_all(base);
 
-    // Without an override the per-user folder is used (kept away from the real home).
+    // Without an override the per-user folder of the program's names is used (kept away
+    // from the real home).
     const auto home = base / "home";
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    const auto pref = host::StorageDirectory::resolve(std::nullopt);
+    const auto pref = host::StorageDirectory::resolve(std::nullopt, "owner", "app");
     EXPECT_TRUE(std::filesystem::is_directory(pref));
-    EXPECT_EQ(std::filesystem::canonical(pref), std::filesystem::canonical(home / "tarnkit" / "quenbrook"));
+    EXPECT_EQ(std::filesystem::canonical(pref), std::filesystem::canonical(home / "owner" / "app"));
     std::filesystem::remove_all(base);
 }
 

@@ -16,7 +16,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-        window = std::make_unique<host::Window>(800, 600, log);
+        window = std::make_unique<host::Window>(800, 600, "A title", log);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         app.addEventListener(host::AppEvent::deactivate, [this] { heard.push_back("deactivate"); });
@@ -89,6 +89,9 @@ protected:
         .deviceReset = [] {},
     };
 };
+
+// The title is the program's own, given by its main().
+TEST_F(WindowTest, TakesTheTitleItIsGiven) { EXPECT_STREQ(SDL_GetWindowTitle(window->sdl()), "A title"); }
 
 TEST_F(WindowTest, FocusAndMinimisingDeactivateOnce) {
     windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

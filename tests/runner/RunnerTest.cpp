@@ -236,6 +236,7 @@ TEST_F(RunnerTest, StopSignalsEndAnyRunAsAQuitDoes) {
         {"--headless", SIGINT},
     };
     for (const Case& c : cases) {
+        // timeout sends the signal to the run and again to its group: twice is still a quit.
         launcher = "timeout --preserve-status -s " + std::to_string(c.signal) + " 4";
         const Result r = run(c.args + " --log log.txt");
         EXPECT_EQ(r.status, 128 + c.signal) << c.args << "\n" << r.err;
@@ -284,10 +285,12 @@ namespace {
 
 // The runner in this process, so that the test can play the game's part through the
 // Platform it is handed.
-int runHere(const std::vector<std::string>& args, const host::Runner::Start& start) {
-    std::vector<const char*> argv{"quenbrook"};
+int runHere(const std::vector<std::string>& args, const host::Runner::Start& start,
+            const host::ProgramInfo& program = {.name = "runnertest", .title = "Runner test", .storageOwner = "test",
+                                                .storageApplication = "runner"}) {
+    std::vector<const char*> argv{"runnertest"};
     for (const std::string& a : args) argv.push_back(a.c_str());
-    return host::Runner::run(int(argv.size()), argv.data(), start);
+    return host::Runner::run(int(argv.size()), argv.data(), program, start);
 }
 
 }  // namespace
@@ -318,4 +321,34 @@ TEST_F(RunnerTest, DumpWritesTheHostOverlayAndTheAdvertsAfterTheStage) {
         << all;
     EXPECT_NE(all.find("  Quad name=\"splash\" x=0 y=0 w=640 h=480 visible=1 touchable=1"), std::string::npos) << all;
     EXPECT_NE(all.find("Sprite name=\"adBanner\""), std::string::npos) << all;
+}
+
+// What the program is comes from its main(): the runner names itself, keeps its storage
+// and counts its frames as it is told, and the game's own main() tells it the game's.
+TEST_F(RunnerTest, TheProgramsNameStorageAndFrameRateComeFromItsMain) {
+    const fs::path home = dir / "home";
+    const char* oldHome = std::getenv("XDG_DATA_HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    int fps = 0;
+    fs::path storage;
+    const int status = runHere({"--headless", "--seed", "7", "--frames", "1", "--log", (dir / "log.txt").string()},
+                               [&](host::Platform& platform) {
+                                   fps = platform.clock.fps();
+                                   storage = platform.host.storageDirectory();
+                               },
+                               {.name = "other", .title = "Other", .storageOwner = "maker",
+                                .storageApplication = "other", .fps = 30});
+    if (oldHome) ::setenv("XDG_DATA_HOME", keptHome.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(fps, 30);
+    EXPECT_EQ(fs::canonical(storage), fs::canonical(home / "maker" / "other"));
+    const std::string log = slurp(dir / "log.txt");
+    EXPECT_EQ(log.rfind("other: seed 7 (--seed)\nother: headless, 1136x768 pixels, 30 fps", 0), 0u) << log;
+
+    // The game's executable: its per-user folder and its name.
+    launcher = "XDG_DATA_HOME='" + home.string() + "'";
+    ASSERT_EQ(run("--headless --seed 7 --frames 1", false).status, 0);
+    EXPECT_TRUE(fs::is_directory(home / "tarnkit" / "quenbrook"));
+    EXPECT_EQ(run("--help", false).out.rfind("usage: quenbrook ", 0), 0u);
 }
