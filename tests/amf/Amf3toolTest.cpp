@@ -285,6 +285,10 @@ TEST_F(Amf3tool, EncodeRefusesWhatCannotComeBack) {
         {"second class", R"({"$class": "A", "$class": "B"})", "member \"$class\" given twice at line 1, column 17"},
         {"number too large", "[1, 1e400]", "number 1e400 is beyond the range of a double at line 1, column 5"},
         {"number too small", "[-2e308]", "beyond the range of a double at line 1, column 2"},
+        {"int vector item out of range", "{\"$vector\": \"int\", \"items\": [1, 2147483648]}",
+         "an int vector item must be an integer from -2147483648 to 2147483647 at line 1, column 33"},
+        {"uint vector item out of range", "{\"$vector\": \"uint\", \"items\": [-1]}",
+         "an uint vector item must be an integer from 0 to 4294967295 at line 1, column 31"},
         {"bad item of a vector", "{\"$vector\": \"int\",\n \"items\": [1, {}]}", "empty object is no value; write {\"$class\": \"\"} for an anonymous object at line 2, column 15"},
     };
     for (const auto& c : cases) {
@@ -320,4 +324,25 @@ TEST_F(Amf3tool, DecodeIntoAFullOutputFails) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(readFile("stderr").find("cannot write the standard output: No space left on device"), std::string::npos)
         << readFile("stderr");
+}
+
+// An output file that cannot be written whole is reported and left as it was.
+TEST_F(Amf3tool, EncodeThatCannotBeWrittenLeavesTheOutputAsItWas) {
+    std::string json = "[\"";
+    json += std::string(4000, 'x');
+    json += "\"]";
+    writeFile("big.json", json);
+    writeFile("out.amf", "older bytes");
+    const std::string command = "cd '" + dir_.string() + "' && trap '' XFSZ; ulimit -f 2; " + std::string(QB_BUILD_DIR) +
+                                "/amf3tool encode big.json out.amf 2>stderr";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(readFile("stderr").find("cannot write " ), std::string::npos) << readFile("stderr");
+    EXPECT_NE(readFile("stderr").find("File too large"), std::string::npos) << readFile("stderr");
+    EXPECT_EQ(readFile("out.amf"), "older bytes");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"big.json", "out.amf", "stderr"}));
 }

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "KLG.hpp"
 #include "assets/AssetsENUM.hpp"
+#include "application/GameChapters.hpp"
 #include "game/bonus/Bonus.hpp"
+#include "game/levels/levela/LevelASoundsGroup.hpp"
+#include "runtime/gen/playgame/GameGenerators.hpp"
+#include "tarnkit/utilities/Math2.hpp"
 #include "game/bonus/spidercity/BonusCitySpiderEmitter.hpp"
 #include "game/bonus/spidercity/SpiderParticle.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
@@ -16,6 +21,7 @@
 #include "game/library/charecters/frogs/GreenFrog.hpp"
 #include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "game/playmenu/comonents/InGameControlVC.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "tests/play/PlayRig.hpp"
 
@@ -337,21 +343,39 @@ TEST(PauseResume, ShotInFlightGoesOnAndArmedPullStaysArmed) {
     EXPECT_TRUE(part.shoted) << "the pull armed before the pause shoots at the release";
 }
 
-// After its disposal nothing of the part stays on the animation clock.
+// After its disposal nothing of the part stays on the animation clock: not the turtle,
+// not the frog's clips, not the characters' clips; the ambience it started plays on.
 TEST(Disposal, NoClipOfThePartStaysOnTheClock) {
     PlayRig play;
-    PartRoster roster = preyOnly(2);
+    PartRoster roster = preyOnly(0);
+    roster.prey = {{PreyKind::Avf01, 4}};
+    roster.goldFlies = 1;
+    roster.bees = 1;
     roster.decoration = Decoration{250, 320, 1};
-    play.open(roster);
+    play.open(roster, a1Record(), CharacterFactory::story());
+    play.rig.frames(120);
+    play.part->frog->toEat();
     auto& juggler = play.rig.stage->juggler();
-    const auto turtle = play.part->turtleChar;
-    ASSERT_TRUE(turtle);
-    EXPECT_TRUE(juggler.contains(turtle));
-    play.rig.frames(3);
+    std::vector<std::weak_ptr<display::MovieClip>> clips;
+    std::function<void(display::DisplayObject&)> collect = [&](display::DisplayObject& object) {
+        if (auto* clip = dynamic_cast<display::MovieClip*>(&object)) {
+            if (juggler.contains(clip)) clips.push_back(std::static_pointer_cast<display::MovieClip>(clip->sharedFromThis()));
+        }
+        if (auto* container = dynamic_cast<display::DisplayObjectContainer*>(&object)) {
+            for (int i = 0; i < container->numChildren(); ++i) collect(*container->getChildAt(i));
+        }
+    };
+    collect(*play.part);
+    EXPECT_GE(clips.size(), 6u) << "the turtle, the frog's eating clip and the characters' clips";
     play.screen->removeFromParent();
     play.screen->dispose();
-    EXPECT_FALSE(juggler.contains(turtle));
+    for (const auto& weak : clips) {
+        if (auto clip = weak.lock()) {
+            EXPECT_FALSE(juggler.contains(clip)) << clip->className();
+        }
+    }
     EXPECT_EQ(play.part->updates.length(), 0);
+    play.rig.frames(3);
     play.screen.reset();
 }
 
@@ -572,4 +596,55 @@ TEST(Spiders, EverySpiderTestedInAPass) {
     EXPECT_FALSE(first->parent());
     EXPECT_FALSE(second->parent());
     EXPECT_EQ(part.comboCount, 2);
+}
+
+// The part's start asks for a full-screen advert in A6 only, among chapter A's parts.
+TEST(StartAdvert, A6AsksWhenItStarts) {
+    for (const auto& [part, asks] : {std::pair{5, true}, std::pair{4, false}, std::pair{0, false}}) {
+        PlayRig play;
+        auto record = a1Record();
+        record->partNumber = part;
+        const auto before = std::count(play.rig.journal.begin(), play.rig.journal.end(), "ads:request");
+        play.open(preyOnly(0), record);
+        const auto after = std::count(play.rig.journal.begin(), play.rig.journal.end(), "ads:request");
+        EXPECT_EQ(after - before, asks ? 1 : 0) << "part index " << part;
+    }
+}
+
+// Each chapter A part from the chapter table, played for 20 000 frames of random pulls,
+// taps and pauses: no error line, and no shot that stays out.
+TEST(Soak, EveryChapterAPartTakesRandomInput) {
+    GameChapters::registerAll();
+    for (int index = 0; index < GameGenerators::partCount(0); ++index) {
+        PlayRig play;
+        LevelASoundsGroup().registerWith(play.rig.sounds());
+        const auto make = GameGenerators::getLevelPartDefination(0, index);
+        ASSERT_TRUE(make) << "part " << index;
+        play.openPart(make());
+        const std::size_t logBefore = play.rig.log.size();
+        auto& part = *play.part;
+        int out = 0, longest = 0, shots = 0;
+        for (int frame = 0; frame < 20000; ++frame) {
+            const int beat = frame % 97;
+            const double x = Math2::randomIntRange(0, 1135), y = Math2::randomIntRange(0, 767);
+            if (beat == 0) play.pull(x, y);
+            if (beat > 0 && beat < 8) play.moveTo(x, std::max(y, 470.0));
+            if (beat == 8) play.release();
+            if (frame % 1999 == 0) part.pause();
+            if (frame % 1999 == 30) part.resume();
+            play.rig.frame();
+            if (part.shoted && out == 0) ++shots;
+            out = part.shoted ? out + 1 : 0;
+            longest = std::max(longest, out);
+        }
+        EXPECT_GT(shots, 100) << "part " << index;
+        EXPECT_LT(longest, 400) << "part " << index;
+        for (std::size_t i = logBefore; i < play.rig.log.size(); ++i) {
+            const std::string& line = play.rig.log[i];
+            EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+            EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+            EXPECT_EQ(line.find("cannot"), std::string::npos) << line;
+            EXPECT_EQ(line.find("There is no sound"), std::string::npos) << line;
+        }
+    }
 }
