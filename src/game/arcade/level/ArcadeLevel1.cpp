@@ -47,6 +47,10 @@ constexpr long long NON_STOP_MS = 950;
 const std::array<const std::string*, 5> kPreyOrder = {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
                                                       &StoryStage::AFLY03, &StoryStage::AFLY04};
 
+// The backgrounds an arcade game can be played on.
+const std::array<std::string, 5> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG, AssetsENUM::L5BG,
+                                                  AssetsENUM::L6BG};
+
 template <class Member>
 void eachMemberLastFirst(display::DisplayObjectContainer* holder, Member member) {
     if (!holder) return;
@@ -99,7 +103,14 @@ ArcadeLevel1::ArcadeLevel1(std::string backgroundName_, const ArcadeCharacterFac
         playCoreAtlas = assets->getTextureAtlas(AssetsENUM::PLAYCORE);
     }
 
-    auto backdrop = std::make_shared<display::Image>(assets ? assets->getTexture(backgroundName) : nullptr);
+    std::shared_ptr<display::Texture> backPicture;
+    const auto known = std::find(kBackgrounds.begin(), kBackgrounds.end(), backgroundName);
+    if (known == kBackgrounds.end()) {
+        console("no arcade background \"" + backgroundName + "\"", *this);
+    } else if (assets) {
+        backPicture = assets->getTexture(kBackgrounds[std::size_t(known - kBackgrounds.begin())]);
+    }
+    auto backdrop = std::make_shared<display::Image>(backPicture);
     backdrop->setBlendMode(display::BlendMode::None);
     playLayer->addChild(backdrop);
     Config::setToScreen(*this);
@@ -473,34 +484,34 @@ void ArcadeLevel1::makeFrogStupor(int duration) {
 
 // ---- super modes ------------------------------------------------------------------------
 
-void ArcadeLevel1::showPicture(const std::shared_ptr<display::Image>& image, const std::string& name) const {
-    const auto picture = playCoreAtlas ? playCoreAtlas->getTexture(name) : nullptr;
+void ArcadeLevel1::showPicture(const std::shared_ptr<display::Image>& image,
+                               std::shared_ptr<display::Texture> picture) const {
     if (!picture) {
-        console("no picture \"" + name + "\" in the play-core atlas", *this);
+        console("a picture of the play-core atlas is missing", *this);
         return;
     }
-    if (image) image->setTexture(picture);
+    if (image) image->setTexture(std::move(picture));
 }
 
 void ArcadeLevel1::enableSuperSpeed() {
     superSpeedEnabled = true;
-    showPicture(tangueLine, "frogTangueGreen");
-    showPicture(dummyHitImg, "tangueHitterGreen");
+    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangueGreen") : nullptr);
+    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterGreen") : nullptr);
     setTangueLength(tangueWidth_);  // the strip keeps its length under its new picture
     attackSpeed = SUPER_SPEED;
 }
 
 void ArcadeLevel1::disableSuperSpeed() {
-    showPicture(tangueLine, "frogTangue");
-    showPicture(dummyHitImg, "tangueHitter");
+    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
+    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
     setTangueLength(tangueWidth_);
     attackSpeed = frog->attactSpeed;
     superSpeedEnabled = false;
 }
 
 void ArcadeLevel1::enableSuperTangue() {
-    showPicture(tangueLine, "frogTangueSuper");
-    showPicture(dummyHitImg, "tangueHitterSuper");
+    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangueSuper") : nullptr);
+    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterSuper") : nullptr);
     setTangueLength(tangueWidth_);
     superTangueEnabled = true;
 }

@@ -86,7 +86,7 @@ private:
     void endShot();
     void setTangueLength(double length);
     double eased(double from, double change, double duration) const;
-    void showPicture(const std::shared_ptr<display::Image>& image, const std::string& name) const;
+    void showPicture(const std::shared_ptr<display::Image>& image, std::shared_ptr<display::Texture> picture) const;
     long long clockMs() const;
 
     void onEndStage(int index);

@@ -14,8 +14,7 @@
 namespace {
 using Frames = std::vector<std::shared_ptr<display::Texture>>;
 
-Frames framesOf(const display::TextureAtlas* atlas, const std::string& prefix) {
-    Frames frames = atlas ? atlas->getTextures(prefix) : Frames{};
+Frames checked(Frames frames, const std::string& prefix) {
     if (frames.empty()) console("no frames \"" + prefix + "\" in the frog's atlas");
     return frames;
 }
@@ -26,8 +25,8 @@ void playFx(const std::string& url) {
 }  // namespace
 
 ArcadeFrog::ArcadeFrog(std::shared_ptr<display::TextureAtlas> frogAtlas, GameLayer& partGame_)
-    : turnMotionMC(std::make_shared<display::MovieClip>(framesOf(frogAtlas.get(), "upside"), 20)),
-      eatMotionMC(std::make_shared<display::MovieClip>(framesOf(frogAtlas.get(), "toeat"), 20)),
+    : turnMotionMC(std::make_shared<display::MovieClip>(checked(frogAtlas ? frogAtlas->getTextures("upside") : Frames{}, "upside"), 20)),
+      eatMotionMC(std::make_shared<display::MovieClip>(checked(frogAtlas ? frogAtlas->getTextures("toeat") : Frames{}, "toeat"), 20)),
       partGame(&partGame_) {
     auto bodyPicture = frogAtlas ? frogAtlas->getTexture("bottomside") : nullptr;
     if (!bodyPicture) console("no picture \"bottomside\" in the frog's atlas");
