@@ -45,16 +45,16 @@ const std::unordered_map<std::string_view, void (*)(PlayMenuArcadeGame&)>& actio
 ArcadePausePanelControlsVC::ArcadePausePanelControlsVC(std::shared_ptr<display::TextureAtlas> mainAtlas,
                                                        PlayMenuArcadeGame* playMenu_)
     : playMenu(playMenu_) {
-    auto button = [&](const std::string& texture, const std::string& name) {
-        auto made = std::make_shared<display::Button>(mainAtlas->getTexture(texture));
+    auto button = [&](std::shared_ptr<display::Texture> picture, const std::string& name) {
+        auto made = std::make_shared<display::Button>(std::move(picture));
         made->setName(name);
         made->setVisible(false);
         addChild(made);
         return made;
     };
-    resumeButton = button("playOrResumeBtn", RESUME);
-    repeatButton = button("repeatBtn", REPEAT);
-    quitButton = button("quitGameBtn", QUIT);
+    resumeButton = button(mainAtlas->getTexture("playOrResumeBtn"), RESUME);
+    repeatButton = button(mainAtlas->getTexture("repeatBtn"), REPEAT);
+    quitButton = button(mainAtlas->getTexture("quitGameBtn"), QUIT);
     triggeredListener_ = addEventListener("triggered", [this](display::Event& event) { onTriggered(event); });
     setVisible(false);
 }
