@@ -6,6 +6,13 @@
 #include "game/library/charecters/hunts/av06/Avf06Shit.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
+namespace {
+const char* const kFruitPictures[] = {"av06fruit1", "av06fruit2", "av06fruit3", "av06fruit4"};
+}  // namespace
+
+const std::array<FruitDataVO, 4> Avf06::fruits = {FruitDataVO(kFruitPictures[0], 25), FruitDataVO(kFruitPictures[1], 35),
+                                                  FruitDataVO(kFruitPictures[2], 40), FruitDataVO(kFruitPictures[3], 50)};
+
 Avf06::Avf06(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_, RandomIntGap birthGab)
     : SecondsCrosser(game, std::move(flyAtlas_), birthGab, RandomIntGap(3, 5), true) {
     if (auto legs = pictureOf(flyAtlas.get(), "backlegs")) {
@@ -29,7 +36,7 @@ void Avf06::born() {
     crossToOtherLine();
     currentFruitIndex = Math2::randomIntRange(0, int(fruits.size()) - 1);
     removeCarriedFruit();
-    if (auto fruit = pictureOf(flyAtlas.get(), fruits[std::size_t(currentFruitIndex)].name)) {
+    if (auto fruit = pictureOf(flyAtlas.get(), kFruitPictures[currentFruitIndex])) {
         auto picture = std::make_shared<display::Image>(fruit);
         picture->setTouchable(false);
         fruitHolder->addChild(picture);
@@ -63,7 +70,7 @@ void Avf06::toEscape() {
 void Avf06::dropFruit() {
     shitCount = 1;
     const FruitDataVO& kind = fruits[std::size_t(currentFruitIndex)];
-    auto fruit = std::make_shared<Avf06Shit>(pictureOf(flyAtlas.get(), kind.name), *gameLayer);
+    auto fruit = std::make_shared<Avf06Shit>(pictureOf(flyAtlas.get(), kFruitPictures[currentFruitIndex]), *gameLayer);
     fruit->mark(kind.mark);
     fruit->place(x(), y());
     fruit->joinUpdates();

@@ -26,9 +26,9 @@ public:
     int mark() const override { return 30; }
     using HuntChar::mark;
 
-    inline static const std::array<FruitDataVO, 4> fruits = {
-        FruitDataVO("av06fruit1", 25), FruitDataVO("av06fruit2", 35), FruitDataVO("av06fruit3", 40),
-        FruitDataVO("av06fruit4", 50)};
+    // The fruit kinds, each as likely: pictures av06fruit1 to av06fruit4, worth 25, 35,
+    // 40 and 50 caught as they fall.
+    static const std::array<FruitDataVO, 4> fruits;
 
     std::shared_ptr<display::Sprite> fruitHolder;
     std::shared_ptr<display::MovieClip> flyingMc;
