@@ -30,6 +30,30 @@ Value Decoder::decode(std::span<const std::uint8_t> bytes) {
     return value;
 }
 
+Decoder::Prefix Decoder::decodePrefix(std::span<const std::uint8_t> bytes) {
+    Decoder decoder(bytes);
+    Prefix prefix;
+    try {
+        if (bytes.empty()) decoder.fail("amf: no bytes to read");
+        std::uint64_t weight = 0;
+        decoder.readItem(weight, prefix.value);
+        if (decoder.left() != 0) {
+            decoder.fail("amf: " + std::to_string(decoder.left()) + " bytes left after the value");
+        }
+    } catch (const DecodeError& e) {
+        prefix.error = e.what();
+        for (const Entry& entry : decoder.objects_) {
+            if (entry.complete) continue;
+            std::visit(
+                [&](const auto& node) {
+                    if constexpr (requires { node.get(); }) prefix.incomplete.push_back(node.get());
+                },
+                entry.value.storage());
+        }
+    }
+    return prefix;
+}
+
 Decoder::Read Decoder::readValue() {
     std::size_t start = pos_;
     std::uint8_t marker = readByte();
@@ -80,6 +104,8 @@ bool Decoder::readReference(Read& read, std::uint32_t& header) {
 }
 
 std::size_t Decoder::enter(Value node) {
+    if (slot_) *slot_ = node;
+    slot_ = nullptr;
     objects_.push_back({std::move(node)});
     return objects_.size() - 1;
 }
@@ -95,10 +121,12 @@ Nesting Decoder::deeper() {
     return Nesting(depth_, [this] { fail("amf: nesting deeper than " + std::to_string(kMaxDepth)); });
 }
 
-Value Decoder::readItem(std::uint64_t& weight) {
+void Decoder::readItem(std::uint64_t& weight, Value& slot) {
+    slot_ = &slot;
     Read item = readValue();
+    slot_ = nullptr;
+    slot = std::move(item.value);
     addWeight(weight, item.weight);
-    return std::move(item.value);
 }
 
 void Decoder::addWeight(std::uint64_t& total, std::uint64_t weight) {
@@ -146,11 +174,11 @@ Decoder::Read Decoder::readObject() {
 
     std::uint64_t weight = 1;
     for (auto& name : names) {
-        object->sealed.emplace_back(std::move(name), readItem(weight));
+        readItem(weight, object->sealed.emplace_back(std::move(name), Value()).second);
     }
     if (object->dynamic) {
         for (std::string name = readString(); !name.empty(); name = readString()) {
-            object->dynamicMembers.emplace_back(std::move(name), readItem(weight));
+            readItem(weight, object->dynamicMembers.emplace_back(std::move(name), Value()).second);
         }
     }
     return finish(index, weight);
@@ -165,11 +193,11 @@ Decoder::Read Decoder::readArray() {
     std::size_t index = enter(array);
     std::uint64_t weight = 1;
     for (std::string name = readString(); !name.empty(); name = readString()) {
-        array->assoc.emplace_back(std::move(name), readItem(weight));
+        readItem(weight, array->assoc.emplace_back(std::move(name), Value()).second);
     }
     need(count, 1, "array items");
     for (std::uint32_t i = 0; i < count; ++i) {
-        array->dense.push_back(readItem(weight));
+        readItem(weight, array->dense.emplace_back());
     }
     return finish(index, weight);
 }
@@ -201,7 +229,7 @@ Decoder::Read Decoder::readVector(std::uint8_t marker) {
         vector->typeName = readString();
         need(count, 1, "vector items");
         for (std::uint32_t i = 0; i < count; ++i) {
-            vector->items.push_back(readItem(weight));
+            readItem(weight, vector->items.emplace_back());
         }
         return finish(index, weight);
     }
@@ -220,8 +248,9 @@ Decoder::Read Decoder::readDictionary() {
     need(count, 2, "dictionary entries");
     std::uint64_t weight = 1;
     for (std::uint32_t i = 0; i < count; ++i) {
-        Value key = readItem(weight);
-        dictionary->entries.emplace_back(std::move(key), readItem(weight));
+        auto& entry = dictionary->entries.emplace_back();
+        readItem(weight, entry.first);
+        readItem(weight, entry.second);
     }
     return finish(index, weight);
 }

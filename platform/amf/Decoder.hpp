@@ -19,6 +19,17 @@ class Decoder {
 public:
     static Value decode(std::span<const std::uint8_t> bytes);
 
+    // What can be read of bytes that may not be a whole value. When reading fails, every
+    // container being read at that moment holds what was read of it before (a member or
+    // item cut in the middle holds undefined, or the container it is as far as it was
+    // read), and is listed in `incomplete`; every other node was read whole.
+    struct Prefix {
+        Value value;
+        std::vector<const void*> incomplete;
+        std::string error;  // empty when the bytes were one whole value
+    };
+    static Prefix decodePrefix(std::span<const std::uint8_t> bytes);
+
 private:
     struct Traits {
         std::string className;
@@ -60,7 +71,9 @@ private:
     double readDouble();
     void need(std::uint64_t count, std::uint64_t unit, const char* what);
     Nesting deeper();  // one level deeper into a container, refused beyond kMaxDepth
-    Value readItem(std::uint64_t& weight);  // a member or item, its weight added to its holder's
+    // A member or item into its slot, its weight added to its holder's. A container read
+    // there stands in the slot from its start, so a holder always holds what is read of it.
+    void readItem(std::uint64_t& weight, Value& slot);
     void addWeight(std::uint64_t& total, std::uint64_t weight);
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void failAt(const std::string& message, std::size_t offset) const;
@@ -70,6 +83,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    Value* slot_ = nullptr;  // where the next container entered stands in its holder
     std::vector<std::string> strings_;
     std::vector<Traits> traits_;
     std::vector<Entry> objects_;

@@ -24,6 +24,20 @@ std::vector<std::uint8_t> Encoder::encode(const Value& value) {
     return std::move(encoder.out_);
 }
 
+template <class WriteNode>
+std::uint64_t Encoder::writeNode(const void* node, WriteNode body) {
+    if (auto it = objects_.find(node); it != objects_.end()) {
+        if (it->second.weight == 0) throw EncodeError("amf: a value that holds itself cannot be read back");
+        writeU29(it->second.index << 1);
+        return it->second.weight;
+    }
+    auto index = static_cast<std::uint32_t>(objects_.size());
+    objects_.emplace(node, Written{index});
+    const std::uint64_t weight = body();
+    objects_[node].weight = weight;
+    return weight;
+}
+
 std::uint64_t Encoder::write(const Value& value) {
     return std::visit(
         [this](const auto& v) -> std::uint64_t {
@@ -94,20 +108,6 @@ std::uint64_t Encoder::write(const Value& value) {
             return 1;
         },
         value.storage());
-}
-
-template <class WriteNode>
-std::uint64_t Encoder::writeNode(const void* node, WriteNode writeNode) {
-    if (auto it = objects_.find(node); it != objects_.end()) {
-        if (it->second.weight == 0) throw EncodeError("amf: a value that holds itself cannot be read back");
-        writeU29(it->second.index << 1);
-        return it->second.weight;
-    }
-    auto index = static_cast<std::uint32_t>(objects_.size());
-    objects_.emplace(node, Written{index});
-    const std::uint64_t weight = writeNode();
-    objects_[node].weight = weight;
-    return weight;
 }
 
 void Encoder::count(std::uint64_t& total, std::uint64_t weight) {

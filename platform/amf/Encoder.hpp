@@ -34,9 +34,9 @@ private:
     void writeText(const std::string& text);  // XML, XML document: length and bytes
 
     // Writes the node through the object table: its reference when it was written
-    // before, else the node itself with writeNode.
+    // before, else the node itself with body.
     template <class WriteNode>
-    std::uint64_t writeNode(const void* node, WriteNode writeNode);
+    std::uint64_t writeNode(const void* node, WriteNode body);
 
     void writeString(const std::string& text);  // UTF-8-vr, through the string table
     void writeInlineLength(std::size_t length);  // (length << 1) | 1

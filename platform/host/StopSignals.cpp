@@ -24,6 +24,9 @@ void StopSignals::install() {
     // still ends the run the same way.
     action.sa_flags = 0;
     for (int number : {SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
+    // A player that stopped reading the sync answers makes a write fail, not the run end
+    // before its save is closed.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 int StopSignals::received() { return stopSignal; }

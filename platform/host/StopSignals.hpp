@@ -7,7 +7,8 @@ namespace host {
 // closed, the log is written, and the exit status is 128 + the signal's number.
 class StopSignals {
 public:
-    // Takes over both signals for this process (SDL is told to leave them alone).
+    // Takes over both signals for this process (SDL is told to leave them alone), and
+    // ignores SIGPIPE.
     static void install();
     // The signal that asked the run to stop; 0 when none did.
     static int received();

@@ -1,5 +1,14 @@
 #include "application/GameChapters.hpp"
 
+#include "game/levels/levela/LevelAAssetsGroup.hpp"
+#include "game/levels/levela/LevelASoundsGroup.hpp"
+#include "game/levels/levela/part1/LevelAPartA.hpp"
+#include "game/levels/levela/part2/LevelAPartB.hpp"
+#include "game/levels/levela/part3/LevelAPartC.hpp"
+#include "game/levels/levela/part4/LevelAPartD.hpp"
+#include "game/levels/levela/part5/LevelAPartE.hpp"
+#include "game/levels/levela/part6/LevelAPartF.hpp"
+#include "game/levels/levela/part7/LevelAPartG.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -15,6 +24,10 @@ void chapter(int levelNumber, std::vector<GameGenerators::PartFactory> parts) {
 }  // namespace
 
 void GameChapters::registerAll() {
-    // One line a chapter, in chapter order, e.g.
-    // chapter<LevelXAssetsGroup, LevelXSoundsGroup>(index, {GameGenerators::part<levelx::LevelXPartA>(), ...});
+    // One line a chapter, in chapter order.
+    chapter<LevelAAssetsGroup, LevelASoundsGroup>(0, {
+        GameGenerators::part<levela::part1::LevelAPartA>(), GameGenerators::part<levela::part2::LevelAPartB>(),
+        GameGenerators::part<levela::part3::LevelAPartC>(), GameGenerators::part<levela::part4::LevelAPartD>(),
+        GameGenerators::part<levela::part5::LevelAPartE>(), GameGenerators::part<levela::part6::LevelAPartF>(),
+        GameGenerators::part<levela::part7::LevelAPartG>()});
 }

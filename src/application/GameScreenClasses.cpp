@@ -1,6 +1,7 @@
 #include "application/GameScreenClasses.hpp"
 
 #include "application/GameChapters.hpp"
+#include "game/core/display/screens/ClassicGameScreen.hpp"
 #include "game/screen/endgame/EndGameStoryScreen.hpp"
 #include "game/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/screen/map/MapScreen.hpp"
@@ -20,5 +21,8 @@ StateEngineClasses GameScreenClasses::standard() {
     classes.mainMenu = screenClass<MainMenuScreen>();
     classes.map = screenClass<MapScreen>();
     classes.endGame = screenClass<EndGameStoryScreen>();
+    classes.classicGameScreen = [](std::shared_ptr<CGameScreenLevelLayer> level) {
+        return ClassicGameScreen::make(std::move(level));
+    };
     return classes;
 }

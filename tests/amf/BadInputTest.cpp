@@ -109,3 +109,32 @@ TEST(AmfBadInput, EncoderRefusesWhatTheFormatCannotHold) {
     }
     EXPECT_THROW(amf::Encoder::encode(amf::Value(deep)), amf::EncodeError);
 }
+
+// Cut anywhere, the prefix reader gives what was read whole and names the containers it
+// was inside; whole bytes come back as decode gives them.
+TEST(AmfBadInput, PrefixOfCutBytesHoldsWhatWasReadWhole) {
+    auto inner = std::make_shared<amf::Array>();
+    inner->dense = {1, 2};
+    auto outer = std::make_shared<amf::Array>();
+    outer->dense = {std::string("one"), amf::Value(inner), std::string("three")};
+    const auto bytes = amf::Encoder::encode(amf::Value(outer));
+
+    const auto whole = amf::Decoder::decodePrefix(bytes);
+    EXPECT_TRUE(whole.error.empty());
+    EXPECT_TRUE(whole.incomplete.empty());
+    EXPECT_EQ(whole.value, amf::Decoder::decode(bytes));
+
+    // 09 07 01 | 06 07 "one" | 09 05 01 04 01 04 02 | 06 0b "three": cut after the inner 1.
+    const auto cut = amf::Decoder::decodePrefix(std::span(bytes).first(14));
+    EXPECT_NE(cut.error.find("truncated"), std::string::npos) << cut.error;
+    const auto* root = cut.value.getIf<std::shared_ptr<amf::Array>>();
+    ASSERT_TRUE(root && *root);
+    ASSERT_EQ((*root)->dense.size(), 2u);
+    EXPECT_EQ((*root)->dense[0], amf::Value("one"));
+    const auto* partial = (*root)->dense[1].getIf<std::shared_ptr<amf::Array>>();
+    ASSERT_TRUE(partial && *partial);
+    ASSERT_EQ((*partial)->dense.size(), 2u);
+    EXPECT_EQ((*partial)->dense[0], amf::Value(1));
+    EXPECT_TRUE((*partial)->dense[1].isUndefined());  // the item cut in the middle
+    EXPECT_EQ(cut.incomplete, (std::vector<const void*>{root->get(), partial->get()}));
+}

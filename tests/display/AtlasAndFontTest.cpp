@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestFont.hpp"
 #include "TestTextures.hpp"
 #include "platform/display/Image.hpp"
@@ -37,6 +40,63 @@ TEST(TextureAtlas, TexturesOutliveTheirAtlasAndRegionsStayInsideThePicture) {
     }
     ASSERT_NE(image->texture()->bitmap(), nullptr);
     EXPECT_EQ(image->texture()->region(), (Rectangle{20, 0, 12, 5}));
+}
+
+// A descriptor that does not fit its picture no longer loses a button in silence: every
+// region it cannot give as written is logged with the file and the picture's name, cut to
+// the picture, and a name the code asks for and the atlas lacks is logged once.
+TEST(TextureAtlas, BrokenRegionsAndMissingNamesAreLoggedNamingFileAndPicture) {
+    const char* full = R"(<TextureAtlas>
+      <SubTexture name="PlayStoryButton" x="10" y="4" width="60" height="30"/>
+      <SubTexture name="quitButton" x="80" y="0" width="40" height="40"/>
+    </TextureAtlas>)";
+    struct Case {
+        const char* what;
+        int pictureWidth, pictureHeight;
+        const char* xml;
+        std::vector<std::string> lines;
+        Rectangle story;  // the region PlayStoryButton gets
+    } cases[] = {
+        {"a whole descriptor", 128, 64, full, {}, {10, 4, 60, 30}},
+        {"outside the picture", 128, 64,
+         R"(<TextureAtlas><SubTexture name="PlayStoryButton" x="100" y="50" width="60" height="30"/></TextureAtlas>)",
+         {"ui/tools.xml: SubTexture \"PlayStoryButton\" (100, 50, 60 x 30) reaches outside the 128 x 64 picture; it is "
+          "cut to the picture"},
+         {100, 50, 28, 14}},
+        {"not a number", 128, 64,
+         R"(<TextureAtlas><SubTexture name="PlayStoryButton" x="nan" y="4x" width="60" height="30"/></TextureAtlas>)",
+         {"ui/tools.xml: SubTexture \"PlayStoryButton\" has x=\"nan\", which is no number; 0 is used",
+          "ui/tools.xml: SubTexture \"PlayStoryButton\" has y=\"4x\", which is no number; 0 is used"},
+         {0, 0, 60, 30}},
+        {"a missing attribute", 128, 64,
+         R"(<TextureAtlas><SubTexture name="PlayStoryButton" x="10" y="4" height="30"/></TextureAtlas>)",
+         {"ui/tools.xml: SubTexture \"PlayStoryButton\" has no width; 0 is used"},
+         {10, 4, 0, 30}},
+        {"a 1 x 1 picture", 1, 1, full,
+         {"ui/tools.xml: SubTexture \"PlayStoryButton\" (10, 4, 60 x 30) reaches outside the 1 x 1 picture; it is cut "
+          "to the picture",
+          "ui/tools.xml: SubTexture \"quitButton\" (80, 0, 40 x 40) reaches outside the 1 x 1 picture; it is cut to "
+          "the picture"},
+         {1, 1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines;
+        TextureAtlas atlas(pictureTexture(c.pictureWidth, c.pictureHeight), c.xml, "ui/tools.xml",
+                           [&](const std::string& line) { lines.push_back(line); });
+        EXPECT_EQ(lines, c.lines);
+        ASSERT_TRUE(atlas.getTexture("PlayStoryButton"));
+        EXPECT_EQ(atlas.getTexture("PlayStoryButton")->region(), c.story);
+    }
+
+    std::vector<std::string> lines;
+    TextureAtlas atlas(pictureTexture(128, 64), full, "ui/tools.xml", [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(atlas.getTexture("PlayArcadeButton"), nullptr);
+    EXPECT_EQ(atlas.getTexture("PlayArcadeButton"), nullptr);
+    EXPECT_TRUE(atlas.getTextures("dragonanima").empty());
+    EXPECT_EQ(atlas.getTextures("quit").size(), 1u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"PlayArcadeButton not found in ui/tools.xml",
+                                               "dragonanima not found in ui/tools.xml"}));
 }
 
 TEST(TextureAtlas, MalformedDescriptorsGiveClearErrors) {

@@ -287,9 +287,9 @@ TEST_F(Game, ARestoredSaveShowsTheMapAsItWasLeft) {
 
 }  // namespace
 
-// Until a chapter's parts are built, tapping an open part writes an error line and keeps
-// the map, which still answers taps and BACK.
-TEST_F(Game, APartWithoutItsChapterKeepsTheMapAlive) {
+// The first part opens from the map: the map goes and the part's play screen shows.
+// (A part whose chapter is not built yet keeps the map: the map's own flow tests show it.)
+TEST_F(Game, TheFirstPartOpensFromTheMap) {
     ASSERT_TRUE(tapOn(120, look(120).find("Button", "story")));
     const Dump map = look(240);
     const Shown* a = island(map, kIslands[0]);
@@ -298,12 +298,8 @@ TEST_F(Game, APartWithoutItsChapterKeepsTheMapAlive) {
     const auto parts = onA.all("PartButtonTM");
     ASSERT_FALSE(parts.empty());
     ASSERT_TRUE(tapOn(240, parts[0]));
-    const Dump still = look(300);
-    EXPECT_TRUE(still.has("MapScreen")) << last.dump;
-    EXPECT_TRUE(logged(last.log, "no part class for chapter 0 part 0")) << last.log;
-
-    input += "300 key back\n";
-    const Dump menu = look(420);
-    EXPECT_TRUE(menu.has("MainMenuScreen")) << last.dump;
-    EXPECT_FALSE(menu.has("MapScreen"));
+    const Dump play = look(360);
+    EXPECT_FALSE(play.has("MapScreen")) << last.dump;
+    EXPECT_TRUE(play.has("LevelAPartA")) << last.dump;
+    EXPECT_FALSE(logged(last.log, "no part class")) << last.log;
 }

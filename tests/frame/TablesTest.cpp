@@ -6,6 +6,7 @@
 
 #include "application/GameChapters.hpp"
 #include "game/SoundList.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsGroup.hpp"
 #include "game/core/data/GameSoundsGroup.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
@@ -89,10 +90,13 @@ TEST_F(ChapterTables, RowsAreFilledOnceWithTheirPartCount) {
     const std::vector<int> counts = {7, 9, 9, 10, 9, 10, 0};
     for (int level = -1; level <= 6; ++level)
         EXPECT_EQ(GameGenerators::partCount(level), level < 0 ? 0 : counts[std::size_t(level)]) << level;
-    // The start-up's registration keeps rows filled before it (stand-ins), and a second
-    // start in one process finds its own rows filled.
+    // The start-up's registration fills the built chapters; a second start in one process
+    // finds its own rows filled, and rows filled before it (stand-ins) are kept.
     GameChapters::registerAll();
+    EXPECT_TRUE(GameGenerators::getLevelPartDefination(0, 6));
+    EXPECT_EQ(GameGenerators::getLevelAssetsGroup(0)->name, "levela");
     EXPECT_NO_THROW(GameChapters::registerAll());
+    GameGenerators::clear();
     registerAll();
     EXPECT_NO_THROW(GameChapters::registerAll());
     made.clear();

@@ -62,7 +62,11 @@ MapProxy& HudRig::map() const { return *KLG::getProxy<MapProxy>(MapProxy::NAME);
 void HudRig::open(const PartSpec& spec) {
     if (spec.recorded) openThrough(spec.levelNumber, spec.partNumber);
     part = std::make_shared<StandInPart>(spec.name, spec.levelNumber, spec.partNumber, spec.duration);
-    screen = ClassicGameScreen::make(part);
+    show(part);
+}
+
+void HudRig::show(std::shared_ptr<CGameScreenLevelLayer> layer) {
+    screen = ClassicGameScreen::make(std::move(layer));
     // As the state engine does before the root shows it: BACK is the game's from here on.
     ApplicationRoot::instance()->currentGameScreen = screen;
     rig.stage->addChild(screen);

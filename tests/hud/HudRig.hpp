@@ -51,6 +51,8 @@ public:
 
     // Builds the part's screen as the state engine does and puts it on the stage.
     void open(const PartSpec& spec = {});
+    // The same for a part of the game (its record in the progress tree already).
+    void show(std::shared_ptr<CGameScreenLevelLayer> layer);
 
     // Opens every part of the progress tree up to this one, in order.
     void openThrough(int levelNumber, int partNumber);

@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 
+#include "KLG.hpp"
 #include "data/account/AccountDataVO.hpp"
+#include "game/levels/levela/LevelAAssetsGroup.hpp"
+#include "game/levels/levela/part1/LevelAPartA.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "tests/hud/HudRig.hpp"
@@ -43,11 +47,26 @@ TEST(HudPictures, DISABLED_EachMode) {
         hud.frames(shot.frames);
         picture(hud, shot.name);
     }
-    HudRig hud(1);
-    hud.loadTutorialPicture();
-    hud.open();
-    hud.frame();
-    picture(hud, "tutorial");
+    {
+        HudRig hud(1);
+        hud.loadTutorialPicture();
+        hud.open();
+        hud.frame();
+        picture(hud, "tutorial");
+    }
+
+    // Part A1 of the game under its HUD, twenty seconds in.
+    HudRig hud;
+    bool loaded = false;
+    KLG::assetMan()->loadGroup(std::make_shared<LevelAAssetsGroup>(), [&](const auto&) { loaded = true; });
+    for (int i = 0; i < 120 && !loaded; ++i) hud.frame();
+    ASSERT_TRUE(loaded);
+    hud.account().beePotionAmount = 1;
+    hud.openThrough(0, 0);
+    hud.show(std::make_shared<levela::part1::LevelAPartA>());
+    hud.frames(60 * 20);
+    hud.menu().score(hud.menu().score() + 320);
+    picture(hud, "partA1");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sendState.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tests/mapscreen/MapRig.hpp"
+#include "tests/spine/StandIns.hpp"
 
 namespace maptest {
 namespace {
@@ -119,6 +120,26 @@ TEST_F(MapFlow, AMainMenuThatCannotLoadLeavesTheMapAnswering) {
     world.mainMenuPicture = MapWorld::kMainMenuPicture;
     rig.tapButton(0, 1);
     EXPECT_TRUE(until([&] { return shows("G01"); }));
+}
+
+// A part whose chapter is not built yet opens nothing: the map stays and still answers
+// taps and BACK.
+TEST_F(MapFlow, APartWithoutItsChapterKeepsTheMapAnswering) {
+    spinetest::registerChapters({1});
+    setProgress(openedThrough(1, 0));
+    auto map = openMap();
+    ASSERT_TRUE(map);
+    MapRig rig(map);
+    rig.swipe(-300);
+    ASSERT_EQ(map->currentLandAt, 1);
+    rig.tapButton(1, 0);
+    world.frame();
+    EXPECT_TRUE(shows(MapScreen::NAME));
+    EXPECT_EQ(root().currentScreen(), map);
+    EXPECT_TRUE(map->acceptsInput());
+    rig.back();
+    EXPECT_TRUE(until([&] { return shows("mainmenu"); }));
+    spinetest::registerChapters();
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ protected:
         for (std::size_t i = 16; i < broken.size(); ++i) broken[i] = std::uint8_t(i * 7);
         writeBytes(assets / "ui/broken.atfsoli", broken);
         writeBytes(assets / "ui/text.atfsoli", {'h', 'e', 'l', 'l', 'o'});
+        // A JPEG cut in its picture data, and one that lacks only its end marker.
+        auto jpeg = readBytes(assets / "ui/photo.atfsoli");
+        writeBytes(assets / "ui/cutphoto.atfsoli", {jpeg.begin(), jpeg.begin() + long(jpeg.size() * 3 / 4)});
+        writeBytes(assets / "ui/endless.atfsoli", {jpeg.begin(), jpeg.end() - 2});
         fs::create_symlink(top / "secret.png", assets / "link.atfsoli");
     }
     void TearDown() override { fs::remove_all(top); }
@@ -109,7 +113,8 @@ TEST_F(ImageLoaderTest, PicturesDecodeByContentWhateverTheirName) {
 }
 
 TEST_F(ImageLoaderTest, UnreadableFilesReportAnErrorNamingTheFile) {
-    for (const char* path : {"ui/none.atfsoli", "ui/broken.atfsoli", "ui/truncated.atfsoli", "ui/text.atfsoli", "ui"}) {
+    for (const char* path : {"ui/none.atfsoli", "ui/broken.atfsoli", "ui/truncated.atfsoli", "ui/cutphoto.atfsoli",
+                             "ui/endless.atfsoli", "ui/text.atfsoli", "ui"}) {
         Outcome out = loadAndRun(path);
         EXPECT_FALSE(out.bitmap) << path;
         ASSERT_TRUE(out.error) << path;

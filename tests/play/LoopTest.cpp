@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "KLG.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "game/bonus/Bonus.hpp"
+#include "game/bonus/spidercity/BonusCitySpiderEmitter.hpp"
+#include "game/bonus/spidercity/SpiderParticle.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/frogs/GreenFrog.hpp"
 #include "game/playmenu/PlayGameMenuClassic.hpp"
@@ -482,4 +487,89 @@ TEST(Bees, AimPreviewComesBackAfterASting) {
     play.passes(1);
     ASSERT_TRUE(play.part->targetForce);
     EXPECT_NE(play.part->targetForce, first);
+}
+
+namespace {
+
+// A spider of the part's emitter, with its rope, its centre at (cx, cy).
+std::shared_ptr<SpiderParticle> letDownSpider(PlayRig& play, double cx, double cy, const std::string& bonus) {
+    auto* emitter = dynamic_cast<BonusCitySpiderEmitter*>(play.part->bonusHolderEmitter.get());
+    const auto atlas = KLG::assetMan()->getTextureAtlas(AssetsENUM::BONUS_SPIDER);
+    auto spider = std::make_shared<SpiderParticle>(*atlas);
+    spider->rope = std::make_shared<display::Image>(display::Texture::empty(2, 10));
+    spider->bonusName = bonus;
+    emitter->addChild(spider->rope);
+    emitter->addChild(spider);
+    const auto box = spider->getBounds(play.part.get());
+    spider->setX(spider->x() + cx - (box.x + box.width / 2));
+    spider->setY(spider->y() + cy - (box.y + box.height / 2));
+    return spider;
+}
+
+}  // namespace
+
+// Spiders: caught inside the catch box whatever the tongue's way, scared outside it even
+// with the super tongue; a bonus spider scores nothing itself, a plain one 10; a spider
+// after a prey in the same shot adds a combo.
+TEST(Spiders, CaughtInTheBoxScaredOutsideItWithBonusOrPoints) {
+    struct Case {
+        bool inBox, home, superTangue, afterPrey;
+        std::string bonus;
+        bool caught;
+        int points;
+    };
+    const Case cases[] = {
+        {true, false, false, false, "", true, 10},
+        {true, true, false, false, "", true, 10},
+        {false, false, true, false, "", false, 0},
+        {false, true, false, false, "", false, 0},
+        {true, false, false, false, Bonus::BONUS_POTION_FLY, true, 0},
+        {true, false, true, true, "", true, 35 + 10 + 20},
+    };
+    for (const auto& c : cases) {
+        PlayRig play;
+        play.loadSpiders();
+        PartRoster roster = preyOnly(1);
+        roster.bonusSource = BonusSource::SpiderEmitter;
+        play.open(roster);
+        ASSERT_TRUE(play.part->bonusHolderEmitter);
+        play.score(0);
+        auto& hud = *play.screen->interfaceLayer->playControl;
+        hud.numPotionFly = 0;
+        auto& part = *play.part;
+        holdTip(part, 300);
+        part.toHome = c.home;
+        part.superTangueEnabled = c.superTangue;
+        part.onBonus = true;
+        const double tx = part.dummyHit->x(), ty = part.dummyHit->y();
+        part.targetArea = c.inBox ? display::Rectangle{tx - 50, ty - 50, 100, 100} : display::Rectangle{0, 0, 50, 50};
+        if (c.afterPrey) play.prey(0).placeAt(tx - 20, ty - 20);
+        const auto spider = letDownSpider(play, tx, ty, c.bonus);
+        play.passes(1);
+        EXPECT_EQ(spider->parent() == nullptr, c.caught);
+        EXPECT_EQ(spider->toEscape(), !c.caught);
+        EXPECT_EQ(play.score(), c.points);
+        EXPECT_TRUE(part.onBonus) << "a spider's bonus leaves the carrier flag alone";
+        EXPECT_EQ(hud.numPotionFly, c.bonus.empty() ? 0 : 1);
+    }
+}
+
+// Every spider the tip meets in a pass is tested, the one after a caught spider too.
+TEST(Spiders, EverySpiderTestedInAPass) {
+    PlayRig play;
+    play.loadSpiders();
+    PartRoster roster = preyOnly(0);
+    roster.bonusSource = BonusSource::SpiderEmitter;
+    play.open(roster);
+    auto& part = *play.part;
+    holdTip(part, 300);
+    part.superTangueEnabled = true;
+    const double tx = part.dummyHit->x(), ty = part.dummyHit->y();
+    part.targetArea = {tx - 50, ty - 50, 100, 100};
+    const auto first = letDownSpider(play, tx, ty, "");
+    const auto second = letDownSpider(play, tx, ty, "");
+    play.passes(1);
+    EXPECT_FALSE(first->parent());
+    EXPECT_FALSE(second->parent());
+    EXPECT_EQ(part.comboCount, 2);
 }

@@ -7,7 +7,9 @@
 #include "KLG.hpp"
 #include "application/ApplicationRoot.hpp"
 #include "data/account/AccountProxy.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "game/levels/levela/LevelAAssetsGroup.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsGroup.hpp"
 #include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -86,6 +88,15 @@ PlayRig::PlayRig(int screenWidth, int screenHeight) : rig(screenWidth, screenHei
     EXPECT_TRUE(loaded) << "chapter A's pictures";
     // The first-play tutorial has its own tests; here the part plays at once.
     KLG::getProxy<AccountProxy>(AccountProxy::NAME)->data().firstTuto = 0;
+}
+
+void PlayRig::loadSpiders() {
+    auto group = std::make_shared<TKAssetsGroup>("spiders", "gamescreen");
+    group->textureAtlases.emplace_back(AssetsENUM::BONUS_SPIDER, AssetsENUM::BONUS_SPIDER_XML);
+    bool loaded = false;
+    rig.assets().loadGroup(group, [&](const auto&) { loaded = true; });
+    for (int i = 0; i < 200 && !loaded; ++i) rig.frame();
+    EXPECT_TRUE(loaded) << "the spiders' pictures";
 }
 
 PlayRig::~PlayRig() {

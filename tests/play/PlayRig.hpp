@@ -71,6 +71,8 @@ public:
     explicit PlayRig(int screenWidth = 1136, int screenHeight = 768);
     ~PlayRig();
 
+    // Loads the spider emitter's pictures as chapter C's group brings them.
+    void loadSpiders();
     // Builds the part with `prey` test prey and `bees` test bees (tagged p0.., b0..) as
     // the state engine does, with its play screen, and puts it on the stage.
     void open(PartRoster roster, std::shared_ptr<CGamePartData> record = a1Record());

@@ -256,6 +256,16 @@ TEST_F(RunnerTest, StopSignalsEndAnyRunAsAQuitDoes) {
     EXPECT_NE(slurp(dir / "log.txt").find("[MainMenuScreen]- disposing"), std::string::npos) << slurp(dir / "log.txt");
 }
 
+// A player that stops reading the answers (its end of the pipe closed) fails the runner's
+// writes; the run still ends its own way, the log written.
+TEST_F(RunnerTest, APlayerThatStopsReadingLeavesTheRunToEndItsWay) {
+    const std::string command = "cd '" + dir.string() + "' && (printf '5 sync\\n6 sync\\n'; sleep 1) | '" +
+                                std::string(QB_BUILD_DIR) + "/quenbrook' --headless --seed 7 --storage storage " +
+                                "--script - --frames 20 --log log.txt 2>err.txt | (exec 0<&-; sleep 2)";
+    std::system(command.c_str());
+    EXPECT_EQ(slurp(dir / "log.txt").rfind("quenbrook: seed 7", 0), 0u) << slurp(dir / "err.txt");
+}
+
 // Without --seed each launch draws its own seed, and the log's first line names it so that
 // the run can be played again; with --seed the run uses that one.
 TEST_F(RunnerTest, EachLaunchDrawsItsSeedUnlessOneIsGiven) {

@@ -298,7 +298,9 @@ TEST_F(SaveDatabase, DamagedProgressIsRepairedAndTheFileKeptAside) {
     }
     struct Case { const char* what; std::vector<std::uint8_t> blob; bool setNull; std::vector<std::string> parts; int a1Score; } cases[] = {
         {"garbage", {0x0a, 0xff, 0x13, 0x00}, false, {"partA1"}, 0},
-        {"truncated", std::vector<std::uint8_t>(twoParts.begin(), twoParts.end() - 20), false, {"partA1"}, 0},
+        // Cut short, the tree keeps the records read whole before the cut.
+        {"truncated in the second part", std::vector<std::uint8_t>(twoParts.begin(), twoParts.end() - 1), false, {"partA1"}, 600},
+        {"truncated before the first part ends", std::vector<std::uint8_t>(twoParts.begin(), twoParts.end() - 20), false, {"partA1"}, 0},
         {"null column", {}, true, {"partA1"}, 0},
         {"not an object", {0x04, 0x05}, false, {"partA1"}, 0},
     };
@@ -319,6 +321,7 @@ TEST_F(SaveDatabase, DamagedProgressIsRepairedAndTheFileKeptAside) {
         std::vector<std::string> parts;
         for (const auto& p : tree[0]->parts) parts.push_back(p->name);
         EXPECT_EQ(parts, c.parts);
+        EXPECT_EQ(tree[0]->parts[0]->score, c.a1Score);
         EXPECT_TRUE(keptCopies().empty());  // nothing is copied until a save would overwrite
 
         account->saveGame();

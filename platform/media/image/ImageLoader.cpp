@@ -4,11 +4,78 @@
 #include <SDL_image.h>
 
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include <jpeglib.h>
+
 namespace media {
+
+namespace {
+
+// Larger pictures than any the game holds are refused before their pixels are made.
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+
+// One JPEG decode. It lives on the heap and only a pointer to it stands in the frame that
+// calls setjmp, so nothing that frame holds changes between the jump and its landing.
+struct JpegDecode {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+    std::shared_ptr<display::Bitmap> bitmap;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info) {
+    auto* decode = static_cast<JpegDecode*>(info->client_data);
+    (*info->err->format_message)(info, decode->message);
+    std::longjmp(decode->jump, 1);
+}
+
+// A warning is a picture the library would finish with made-up pixels (data cut short,
+// damaged data): for a picture of the asset tree that is a broken file like any other.
+void jpegMessage(j_common_ptr info, int level) {
+    if (level < 0) jpegFailed(info);
+}
+
+std::shared_ptr<display::Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes, std::string& error) {
+    const auto decode = std::make_unique<JpegDecode>();
+    jpeg_decompress_struct& info = decode->info;
+    info.err = jpeg_std_error(&decode->errors);
+    decode->errors.error_exit = jpegFailed;
+    decode->errors.emit_message = jpegMessage;
+    info.client_data = decode.get();
+    if (setjmp(decode->jump)) {
+        error = decode->message;
+        jpeg_destroy_decompress(&decode->info);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (std::uint64_t(info.image_width) * info.image_height > kMaxPixels) {
+        std::snprintf(decode->message, sizeof decode->message, "picture of %u x %u pixels is too large",
+                      info.image_width, info.image_height);
+        std::longjmp(decode->jump, 1);
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    decode->bitmap = std::make_shared<display::Bitmap>(int(info.output_width), int(info.output_height));
+    const std::size_t row = std::size_t(info.output_width) * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW line = decode->bitmap->pixels.data() + row * info.output_scanline;
+        jpeg_read_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return std::move(decode->bitmap);
+}
+
+}  // namespace
 
 ImageLoader::ImageLoader(AssetRoot root, host::FrameQueue& queue) : root_(std::move(root)), queue_(queue) {}
 
@@ -47,20 +114,21 @@ std::shared_ptr<display::Bitmap> ImageLoader::decode(std::span<const std::uint8_
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return fail("cannot open the data");
     // The format is told by the content; only the two the asset tree holds are accepted.
-    SDL_Surface* decoded = nullptr;
     const bool png = IMG_isPNG(stream) != 0;
     const bool jpeg = !png && IMG_isJPG(stream) != 0;
-    if (png) {
-        decoded = IMG_LoadPNG_RW(stream);
-    } else if (jpeg) {
-        decoded = IMG_LoadJPG_RW(stream);
-    }
+    SDL_Surface* decoded = png ? IMG_LoadPNG_RW(stream) : nullptr;
     SDL_RWclose(stream);
-    if (!png && !jpeg) {
+    if (jpeg) {
+        std::string reason;
+        auto bitmap = decodeJpeg(bytes, reason);
+        if (!bitmap && error) *error = "broken JPEG picture: " + reason;
+        return bitmap;
+    }
+    if (!png) {
         if (error) *error = "not a PNG or JPEG picture";
         return nullptr;
     }
-    if (!decoded) return fail(png ? "broken PNG picture" : "broken JPEG picture");
+    if (!decoded) return fail("broken PNG picture");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return fail("cannot convert the picture");

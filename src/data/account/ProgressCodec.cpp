@@ -69,36 +69,44 @@ ProgressCodec::ProgressCodec() {
 std::vector<std::uint8_t> ProgressCodec::encode(const VisitedMapDataVO& tree) const { return classes_.encode(tree); }
 
 std::optional<VisitedMapDataVO> ProgressCodec::decode(std::span<const std::uint8_t> bytes, std::string* error) const {
+    const auto prefix = amf::Decoder::decodePrefix(bytes);
+    if (error) *error = prefix.error;
     try {
-        return keepValid(amf::Decoder::decode(bytes), error);
+        return keepValid(prefix.value, Incomplete(prefix.incomplete.begin(), prefix.incomplete.end()), error);
     } catch (const std::exception& e) {
-        if (error) *error = e.what();
+        if (error && error->empty()) *error = e.what();
         return std::nullopt;
     }
 }
 
 // Record by record, in order: the first record that does not fit its class (a score that
-// is no int, a name that is no string) ends the tree there, and what came before it stays.
-std::optional<VisitedMapDataVO> ProgressCodec::keepValid(const amf::Value& root, std::string* error) const {
+// is no int, a name that is no string) or was cut short ends the tree there, and what came
+// before it stays. Only the records being read where the bytes ended are incomplete.
+std::optional<VisitedMapDataVO> ProgressCodec::keepValid(const amf::Value& root, const Incomplete& incomplete,
+                                                         std::string* error) const {
     const auto* object = objectOf(root);
     if (!object) return classes_.fromValue<VisitedMapDataVO>(root);  // throws with the reason
     VisitedMapDataVO tree = classes_.fromValue<VisitedMapDataVO>(withoutList(**object, "userMapLevelData"));
     const auto* chapters = itemsOf((*object)->find("userMapLevelData"));
     if (!chapters) return classes_.fromValue<VisitedMapDataVO>(root);
     for (const auto& item : *chapters) {
-        try {
-            tree.userMapLevelData.push_back(std::make_shared<UserLevelDataVO>(classes_.fromValue<UserLevelDataVO>(item)));
-            continue;
-        } catch (const std::exception& e) {
-            if (error) *error = e.what();
+        const auto* chapter = objectOf(item);
+        if (chapter && !incomplete.count(chapter->get())) {
+            try {
+                tree.userMapLevelData.push_back(std::make_shared<UserLevelDataVO>(classes_.fromValue<UserLevelDataVO>(item)));
+                continue;
+            } catch (const std::exception& e) {
+                if (error && error->empty()) *error = e.what();
+            }
         }
-        if (auto chapter = validPartsOf(item)) tree.userMapLevelData.push_back(std::move(chapter));
+        if (error && error->empty()) *error = "a chapter record that is no object";
+        if (auto kept = validPartsOf(item, incomplete)) tree.userMapLevelData.push_back(std::move(kept));
         break;
     }
     return tree;
 }
 
-std::shared_ptr<UserLevelDataVO> ProgressCodec::validPartsOf(const amf::Value& item) const {
+std::shared_ptr<UserLevelDataVO> ProgressCodec::validPartsOf(const amf::Value& item, const Incomplete& incomplete) const {
     const auto* object = objectOf(item);
     if (!object) return nullptr;
     std::shared_ptr<UserLevelDataVO> chapter;
@@ -109,6 +117,8 @@ std::shared_ptr<UserLevelDataVO> ProgressCodec::validPartsOf(const amf::Value& i
     }
     if (const auto* parts = itemsOf((*object)->find("parts"))) {
         for (const auto& part : *parts) {
+            const auto* record = objectOf(part);
+            if (!record || incomplete.count(record->get())) break;
             try {
                 chapter->parts.push_back(std::make_shared<UserLevelPartDataVO>(classes_.fromValue<UserLevelPartDataVO>(part)));
             } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,16 +17,20 @@ public:
     ProgressCodec();
 
     std::vector<std::uint8_t> encode(const VisitedMapDataVO& tree) const;
-    // None, with the reason in error, when the bytes are not a progress tree. A tree whose
-    // records stop fitting their classes part-way keeps the records before the first that
-    // does not, and error says what was wrong with it.
+    // None, with the reason in error, when nothing of the bytes is a progress tree. A tree
+    // that is cut short, or whose records stop fitting their classes part-way, keeps the
+    // records before the first that does not, and error says what was wrong with it.
     std::optional<VisitedMapDataVO> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr) const;
 
 private:
-    std::optional<VisitedMapDataVO> keepValid(const amf::Value& root, std::string* error) const;
-    // The chapter record with its parts up to the first that does not fit; null when the
-    // chapter's own members do not fit.
-    std::shared_ptr<UserLevelDataVO> validPartsOf(const amf::Value& item) const;
+    // The nodes that were being read when the bytes stopped being a value.
+    using Incomplete = std::set<const void*>;
+
+    std::optional<VisitedMapDataVO> keepValid(const amf::Value& root, const Incomplete& incomplete,
+                                              std::string* error) const;
+    // The chapter record with its parts up to the first that does not fit or was cut
+    // short; null when the chapter's own members do not fit.
+    std::shared_ptr<UserLevelDataVO> validPartsOf(const amf::Value& item, const Incomplete& incomplete) const;
 
     amf::ClassRegistry classes_;
 };

@@ -12,6 +12,8 @@
 #include "assets/AssetsENUM.hpp"
 #include "console.hpp"
 #include "game/bonus/Bonus.hpp"
+#include "game/bonus/spidercity/BonusCitySpiderEmitter.hpp"
+#include "game/bonus/spidercity/SpiderParticle.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/HuntChar.hpp"
@@ -308,7 +310,13 @@ void CGameScreenLevelLayer::initHunts(const CharacterFactory& characters) {
 
 void CGameScreenLevelLayer::initBonusEmitter(const CharacterFactory& characters) {
     if (roster_.bonusSource == BonusSource::SpiderEmitter) {
-        console("the spider emitter is not built yet: the part has no bonus source", *this);
+        auto emitter = std::make_shared<BonusCitySpiderEmitter>(this, RandomIntGap(20, 500));
+        bonusHolderEmitter = emitter;
+        playLayer->addChild(emitter);
+        std::weak_ptr<BonusCitySpiderEmitter> weak = emitter;
+        updates.add([weak] {
+            if (auto e = weak.lock()) e->update();
+        });
         return;
     }
     if (roster_.goldFlies <= 0) return;
@@ -492,6 +500,7 @@ void CGameScreenLevelLayer::loop() {
             seekCheckForHuntContact();
             seekCheckForHunterContact();
         }
+        if (bonusHolderEmitter) seekCheckForBonusContact();
     }
     updates.run();
 }
@@ -564,6 +573,22 @@ void CGameScreenLevelLayer::seekCheckForHuntContact() {
     }
 }
 
+// Every spider of the emitter is tested in each pass, the ones after a caught spider too.
+void CGameScreenLevelLayer::seekCheckForBonusContact() {
+    auto* emitter = dynamic_cast<BonusCitySpiderEmitter*>(bonusHolderEmitter.get());
+    if (!emitter) return;
+    for (const auto& spider : emitter->spiders()) {
+        if (spider->parent() != emitter || spider->toEscape()) continue;
+        const display::Rectangle box = spider->getBounds(this);
+        if (!box.intersects(dummyHit->getBounds(this))) continue;
+        if (box.intersects(targetArea)) {
+            catchSpider(spider);
+        } else {
+            spider->toEscape(true);
+        }
+    }
+}
+
 // ---- catching -------------------------------------------------------------------------
 
 void CGameScreenLevelLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
@@ -591,6 +616,35 @@ void CGameScreenLevelLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
         addScore(riskPoint);
     }
     prey->dead();
+}
+
+void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& spider) {
+    ++comboCount;
+    const double x = spider->x(), y = spider->y();
+    dummyHit->removeChild(catchFlyImg, true);
+    catchFlyImg = std::make_shared<display::Image>(spider->getCapturedTexture());
+    catchFlyImg->setScale(spider->scaleX());
+    // The pivot is taken from the scaled size.
+    catchFlyImg->setPivotX(std::floor(catchFlyImg->width() / 2));
+    catchFlyImg->setPivotY(std::floor(catchFlyImg->height() / 2));
+    catchFlyImg->setRotation(-dummyHit->rotation());
+    dummyHit->addChild(catchFlyImg);
+    if (!superTangueEnabled) turnHome();
+    caught = true;
+    const std::string id = spider->bonusName;
+    if (!id.empty()) {
+        applyBonus(id);
+        sceneEffector->showBonusPack(id, x, y);
+        console("got a bonus name : " + id, *this);
+    } else {
+        addScore(spider->mark());
+        sceneEffector->addScoreFx(spider->mark(), x, y);
+    }
+    if (comboCount > 1) {
+        sceneEffector->showCombo(comboCount * 10, x, y);
+        addScore(comboCount * 10);
+    }
+    if (auto* emitter = dynamic_cast<BonusCitySpiderEmitter*>(bonusHolderEmitter.get())) emitter->removeSpider(spider);
 }
 
 void CGameScreenLevelLayer::applyBonus(const std::string& id) {

@@ -22,6 +22,7 @@ class GreenFrog;
 class HuntChar;
 class HunterCharecter;
 class BonusEmitter;
+class SpiderParticle;
 
 // Every story part: the play state that the loop, the frog, the characters and the HUD
 // read and write, the operations they call (the risk test, the free landing place, the
@@ -55,6 +56,7 @@ public:
     virtual void removeMark(int amount, std::optional<display::Point> point = std::nullopt);
     void seekCheckForHunterContact();
     void seekCheckForHuntContact();
+    void seekCheckForBonusContact();
     void enableTargetForce();
     void disableTargetForce();
     void dispose() override;
@@ -177,6 +179,7 @@ private:
     void initCalculates();
 
     void catchHunt(const std::shared_ptr<HuntChar>& prey);
+    void catchSpider(const std::shared_ptr<SpiderParticle>& spider);
     bool checkBonus(const HuntChar& prey);
     void applyBonus(const std::string& id);
     void enableSuperSpeed();
