@@ -4,7 +4,8 @@
 // - story_frame_us: one pass of the loop of the busiest chapter A part (A7: its whole
 //   roster, a tongue in flight), logic only (median);
 // - story_batches: draw batches of a busy frame of that part;
-// - story_rss_mb: peak resident memory after 60 seconds of A7 with random pulls.
+// - story_rss_mb: peak resident memory of a run of its own that opens A7 once and plays
+//   it for 60 seconds with random pulls.
 #include <SDL.h>
 
 #include <algorithm>
@@ -82,6 +83,7 @@ void shoot(CGameScreenLevelLayer& part, double x, double y) {
 // What the bench does, one step per frame of the run.
 struct Driver {
     int loads = 5;
+    bool timings = true;  // false: the memory run, which only plays
     enum class Phase { Menu, Loading, Loaded, Leaving, Play, Done } phase = Phase::Menu;
     std::vector<double> loadMs;
     double frameUs = -1;
@@ -170,7 +172,7 @@ struct Driver {
                 if (++waitFrames > 60) openPart();
                 break;
             case Phase::Play:
-                if (playFrames == 300) {
+                if (timings && playFrames == 300) {
                     measureFrames();
                     countBatches(*platform.stage);
                 }
@@ -186,17 +188,9 @@ struct Driver {
     }
 };
 
-}  // namespace
 
-int main(int argc, char** argv) {
-    Driver driver;
-    if (argc == 3 && std::strcmp(argv[1], "--loads") == 0) driver.loads = std::max(1, std::atoi(argv[2]));
-    else if (argc != 1) {
-        std::fprintf(stderr, "usage: bench_story [--loads N]\n");
-        return 2;
-    }
-    const fs::path assets = fs::path(argv[0]).parent_path() / "assets";
-    const fs::path storage = fs::temp_directory_path() / "quenbrook-bench-story";
+// One run of the game with the driver; false when A7 never played through.
+bool runGame(Driver& driver, const fs::path& assets, const fs::path& storage) {
     fs::remove_all(storage);
     const std::string assetArg = assets.string(), storageArg = storage.string();
     const char* args[] = {"bench_story", "--headless", "--seed", "7", "--frames", "20000", "--assets", assetArg.c_str(),
@@ -212,13 +206,38 @@ int main(int argc, char** argv) {
     game.reset();
     Trace::setSink({});
     fs::remove_all(storage);
-    if (driver.phase != Driver::Phase::Done) {
+    return driver.phase == Driver::Phase::Done;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Driver driver;
+    bool memoryRun = false;
+    if (argc == 3 && std::strcmp(argv[1], "--loads") == 0) driver.loads = std::max(1, std::atoi(argv[2]));
+    else if (argc == 2 && std::strcmp(argv[1], "--memory") == 0) memoryRun = true;
+    else if (argc != 1) {
+        std::fprintf(stderr, "usage: bench_story [--loads N]\n");
+        return 2;
+    }
+    const fs::path assets = fs::path(argv[0]).parent_path() / "assets";
+    const fs::path storage = fs::temp_directory_path() / "quenbrook-bench-story";
+    if (memoryRun) {
+        driver.loads = 1;
+        driver.timings = false;
+        if (!runGame(driver, assets, storage)) return 1;
+        std::printf("story_rss_mb=%.1f\n", peakRssMb());
+        return 0;
+    }
+    if (!runGame(driver, assets, storage)) {
         std::fprintf(stderr, "bench_story: chapter A's busiest part never played through\n");
         return 1;
     }
     std::printf("story_frame_us=%.1f\n", driver.frameUs);
     std::printf("story_batches=%d\n", driver.batches);
     std::printf("chapter_load_ms=%.1f\n", median(driver.loadMs));
-    std::printf("story_rss_mb=%.1f\n", peakRssMb());
-    return 0;
+    std::fflush(stdout);
+    // The memory of one minute of play, in a process of its own so the loads above do not count.
+    const std::string memory = "\"" + std::string(argv[0]) + "\" --memory";
+    return std::system(memory.c_str()) == 0 ? 0 : 1;
 }

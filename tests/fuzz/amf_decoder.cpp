@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the AMF 3 decoder: it either gives a value, which must encode
-// again, or a DecodeError; anything else (a crash, a leak, a hang) is a fault.
+// again, or a DecodeError; anything else (a crash, a leak, a hang) is a fault. The prefix
+// reader takes the same bytes and never throws; what it gives must encode too.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         amf::Decoder::decode(amf::Encoder::encode(value));
     } catch (const amf::DecodeError&) {
     }
+    const auto prefix = amf::Decoder::decodePrefix(std::span<const std::uint8_t>(data, size));
+    amf::Decoder::decode(amf::Encoder::encode(prefix.value));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/display/Bitmap.hpp"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto picture = display::Texture::fromBitmap(std::make_shared<display::Bitmap>(64, 32), "fuzz");
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        display::TextureAtlas atlas(picture, text);
+        display::TextureAtlas atlas(picture, text, "fuzz", [](const std::string&) {});
         for (const auto& texture : atlas.getTextures("")) {
             const display::Rectangle& r = texture->region();
             if (r.x < 0 || r.y < 0 || r.right() > 64 || r.bottom() > 32 || r.width < 0 || r.height < 0) std::abort();
