@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/library/charecters/frogs/GreenFrog.hpp"
 #include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "game/playmenu/comonents/InGameControlVC.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "tests/play/PlayRig.hpp"
 
@@ -337,21 +339,39 @@ TEST(PauseResume, ShotInFlightGoesOnAndArmedPullStaysArmed) {
     EXPECT_TRUE(part.shoted) << "the pull armed before the pause shoots at the release";
 }
 
-// After its disposal nothing of the part stays on the animation clock.
+// After its disposal nothing of the part stays on the animation clock: not the turtle,
+// not the frog's clips, not the characters' clips; the ambience it started plays on.
 TEST(Disposal, NoClipOfThePartStaysOnTheClock) {
     PlayRig play;
-    PartRoster roster = preyOnly(2);
+    PartRoster roster = preyOnly(0);
+    roster.prey = {{PreyKind::Avf01, 4}};
+    roster.goldFlies = 1;
+    roster.bees = 1;
     roster.decoration = Decoration{250, 320, 1};
-    play.open(roster);
+    play.open(roster, a1Record(), CharacterFactory::story());
+    play.rig.frames(120);
+    play.part->frog->toEat();
     auto& juggler = play.rig.stage->juggler();
-    const auto turtle = play.part->turtleChar;
-    ASSERT_TRUE(turtle);
-    EXPECT_TRUE(juggler.contains(turtle));
-    play.rig.frames(3);
+    std::vector<std::weak_ptr<display::MovieClip>> clips;
+    std::function<void(display::DisplayObject&)> collect = [&](display::DisplayObject& object) {
+        if (auto* clip = dynamic_cast<display::MovieClip*>(&object)) {
+            if (juggler.contains(clip)) clips.push_back(std::static_pointer_cast<display::MovieClip>(clip->sharedFromThis()));
+        }
+        if (auto* container = dynamic_cast<display::DisplayObjectContainer*>(&object)) {
+            for (int i = 0; i < container->numChildren(); ++i) collect(*container->getChildAt(i));
+        }
+    };
+    collect(*play.part);
+    EXPECT_GE(clips.size(), 6u) << "the turtle, the frog's eating clip and the characters' clips";
     play.screen->removeFromParent();
     play.screen->dispose();
-    EXPECT_FALSE(juggler.contains(turtle));
+    for (const auto& weak : clips) {
+        if (auto clip = weak.lock()) {
+            EXPECT_FALSE(juggler.contains(clip)) << clip->className();
+        }
+    }
     EXPECT_EQ(play.part->updates.length(), 0);
+    play.rig.frames(3);
     play.screen.reset();
 }
 
@@ -572,4 +592,17 @@ TEST(Spiders, EverySpiderTestedInAPass) {
     EXPECT_FALSE(first->parent());
     EXPECT_FALSE(second->parent());
     EXPECT_EQ(part.comboCount, 2);
+}
+
+// The part's start asks for a full-screen advert in A6 only, among chapter A's parts.
+TEST(StartAdvert, A6AsksWhenItStarts) {
+    for (const auto& [part, asks] : {std::pair{5, true}, std::pair{4, false}, std::pair{0, false}}) {
+        PlayRig play;
+        auto record = a1Record();
+        record->partNumber = part;
+        const auto before = std::count(play.rig.journal.begin(), play.rig.journal.end(), "ads:request");
+        play.open(preyOnly(0), record);
+        const auto after = std::count(play.rig.journal.begin(), play.rig.journal.end(), "ads:request");
+        EXPECT_EQ(after - before, asks ? 1 : 0) << "part index " << part;
+    }
 }
