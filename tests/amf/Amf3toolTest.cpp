@@ -321,3 +321,24 @@ TEST_F(Amf3tool, DecodeIntoAFullOutputFails) {
     EXPECT_NE(readFile("stderr").find("cannot write the standard output: No space left on device"), std::string::npos)
         << readFile("stderr");
 }
+
+// An output file that cannot be written whole is reported and left as it was.
+TEST_F(Amf3tool, EncodeThatCannotBeWrittenLeavesTheOutputAsItWas) {
+    std::string json = "[\"";
+    json += std::string(4000, 'x');
+    json += "\"]";
+    writeFile("big.json", json);
+    writeFile("out.amf", "older bytes");
+    const std::string command = "cd '" + dir_.string() + "' && trap '' XFSZ; ulimit -f 2; " + std::string(QB_BUILD_DIR) +
+                                "/amf3tool encode big.json out.amf 2>stderr";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(readFile("stderr").find("cannot write " ), std::string::npos) << readFile("stderr");
+    EXPECT_NE(readFile("stderr").find("File too large"), std::string::npos) << readFile("stderr");
+    EXPECT_EQ(readFile("out.amf"), "older bytes");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"big.json", "out.amf", "stderr"}));
+}

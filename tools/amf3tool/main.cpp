@@ -1,6 +1,7 @@
 // amf3tool: the save inspector. Prints an AMF 3 value (a raw file, or the progress BLOB
 // of row 1 of a save database) as JSON, and writes the AMF 3 bytes of a JSON value.
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,10 +90,18 @@ int encode(const std::string& jsonPath, const std::string& outPath) {
     auto text = readFile(jsonPath);
     amf3tool::Json json = amf3tool::JsonReader::parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     auto bytes = amf::Encoder::encode(amf3tool::JsonMapping::fromJson(json));
-    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw ToolError("cannot write " + outPath);
+    // Written aside and renamed: a failed write leaves OUTFILE as it was.
+    const std::string aside = outPath + ".part-" + std::to_string(::getpid());
+    errno = 0;
+    std::FILE* out = std::fopen(aside.c_str(), "wb");
+    if (!out) throw ToolError("cannot write " + outPath + ": " + std::strerror(errno));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const int error = errno;
+    if (std::fclose(out) != 0 || !written || std::rename(aside.c_str(), outPath.c_str()) != 0) {
+        const int reason = error ? error : errno;
+        std::remove(aside.c_str());
+        throw ToolError("cannot write " + outPath + ": " + (reason ? std::strerror(reason) : "write error"));
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/avf01/Avf01.hpp"
+#include "game/library/charecters/avf02/Avf02.hpp"
 #include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "game/library/charecters/hunters/HunterCharecter.hpp"
@@ -14,6 +15,10 @@ CharacterFactory makeStoryTable() {
     // One row per character class, added as each class is built.
     table.prey[PreyKind::Avf01] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
                                      RandomIntGap) { return std::make_shared<Avf01>(part, atlas); };
+    table.prey[PreyKind::Avf02] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>&,
+                                     RandomIntGap gap) { return std::make_shared<Avf02>(part, gap); };
+    table.prey[PreyKind::Avf02B] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>&,
+                                      RandomIntGap gap) { return std::make_shared<Avf02B>(part, gap); };
     table.prey[PreyKind::GoldFly] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
                                        RandomIntGap gap) { return std::make_shared<GoldFly>(part, atlas, gap); };
     table.bee = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas, RandomIntGap gap) {
