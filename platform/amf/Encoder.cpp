@@ -110,6 +110,19 @@ std::uint64_t Encoder::write(const Value& value) {
         value.storage());
 }
 
+std::string Encoder::vectorItemFault(VectorKind kind, const Value& item) {
+    const auto* integer = item.getIf<std::int64_t>();
+    if (kind == VectorKind::Object) return {};
+    if (kind == VectorKind::Double) return integer || item.is<double>() ? "" : "a double vector holds only numbers";
+    const bool isInt = kind == VectorKind::Int;
+    const std::int64_t low = isInt ? std::numeric_limits<std::int32_t>::min() : 0;
+    const std::int64_t high =
+        isInt ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::uint32_t>::max();
+    if (integer && *integer >= low && *integer <= high) return {};
+    return std::string("an ") + (isInt ? "int" : "uint") + " vector item must be an integer from " +
+           std::to_string(low) + " to " + std::to_string(high);
+}
+
 void Encoder::count(std::uint64_t& total, std::uint64_t weight) {
     total += weight;
     if (total > kMaxExpandedValues) {
@@ -175,22 +188,14 @@ std::uint64_t Encoder::writeVector(const Vector& vector) {
     }
     count(weight, vector.items.size());
     for (const auto& item : vector.items) {
+        if (auto fault = vectorItemFault(vector.kind, item); !fault.empty()) throw EncodeError("amf: " + fault);
         const auto* integer = item.getIf<std::int64_t>();
         if (vector.kind == VectorKind::Double) {
             const auto* real = item.getIf<double>();
-            if (!real && !integer) throw EncodeError("amf: a double vector holds only numbers");
             writeDouble(real ? *real : static_cast<double>(*integer));
-            continue;
+        } else {
+            writeU32(static_cast<std::uint32_t>(*integer));
         }
-        bool isInt = vector.kind == VectorKind::Int;
-        std::int64_t low = isInt ? std::numeric_limits<std::int32_t>::min() : 0;
-        std::int64_t high = isInt ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::uint32_t>::max();
-        if (!integer || *integer < low || *integer > high) {
-            throw EncodeError(std::string("amf: an ") + (isInt ? "int" : "uint") +
-                              " vector item must be an integer from " + std::to_string(low) + " to " +
-                              std::to_string(high));
-        }
-        writeU32(static_cast<std::uint32_t>(*integer));
     }
     return weight;
 }

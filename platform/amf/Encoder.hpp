@@ -20,6 +20,9 @@ class Encoder {
 public:
     static std::vector<std::uint8_t> encode(const Value& value);
 
+    // Empty when the item can stand in a vector of that kind; otherwise why it cannot.
+    static std::string vectorItemFault(VectorKind kind, const Value& item);
+
 private:
     using TraitsKey = std::tuple<std::string, bool, std::vector<std::string>>;
 

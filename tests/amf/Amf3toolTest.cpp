@@ -285,6 +285,10 @@ TEST_F(Amf3tool, EncodeRefusesWhatCannotComeBack) {
         {"second class", R"({"$class": "A", "$class": "B"})", "member \"$class\" given twice at line 1, column 17"},
         {"number too large", "[1, 1e400]", "number 1e400 is beyond the range of a double at line 1, column 5"},
         {"number too small", "[-2e308]", "beyond the range of a double at line 1, column 2"},
+        {"int vector item out of range", "{\"$vector\": \"int\", \"items\": [1, 2147483648]}",
+         "an int vector item must be an integer from -2147483648 to 2147483647 at line 1, column 33"},
+        {"uint vector item out of range", "{\"$vector\": \"uint\", \"items\": [-1]}",
+         "an uint vector item must be an integer from 0 to 4294967295 at line 1, column 31"},
         {"bad item of a vector", "{\"$vector\": \"int\",\n \"items\": [1, {}]}", "empty object is no value; write {\"$class\": \"\"} for an anonymous object at line 2, column 15"},
     };
     for (const auto& c : cases) {

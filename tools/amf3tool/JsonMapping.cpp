@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "platform/amf/Encoder.hpp"
 #include "platform/amf/Limits.hpp"
 #include "platform/amf/Nesting.hpp"
 
@@ -209,6 +210,11 @@ private:
                 // A number vector's items are counted by their number, as the decoder does.
                 std::uint64_t unused = 1;
                 vector->items = items(array, unused);
+                for (std::size_t i = 0; i < array.size(); ++i) {
+                    if (auto fault = amf::Encoder::vectorItemFault(vector->kind, vector->items[i]); !fault.empty()) {
+                        fail(array[i], fault);
+                    }
+                }
                 if (!array.empty()) count(weight, array.size(), array.back());
             }
         }
