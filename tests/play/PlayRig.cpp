@@ -127,7 +127,11 @@ void PlayRig::open(PartRoster roster, std::shared_ptr<CGamePartData> record) {
 }
 
 void PlayRig::open(PartRoster roster, std::shared_ptr<CGamePartData> record, const CharacterFactory& characters) {
-    part = std::make_shared<CGameScreenLevelLayer>(std::move(record), std::move(roster), characters);
+    openPart(std::make_shared<CGameScreenLevelLayer>(std::move(record), std::move(roster), characters));
+}
+
+void PlayRig::openPart(std::shared_ptr<CGameScreenLevelLayer> made) {
+    part = std::move(made);
     screen = ClassicGameScreen::make(part);
     ApplicationRoot::instance()->currentGameScreen = screen;
     rig.stage->addChild(screen);
@@ -154,6 +158,8 @@ void PlayRig::pull(double x, double y) {
     touch(display::TouchPhase::Began, x, y);
     touch(display::TouchPhase::Moved, x, y);
 }
+
+void PlayRig::moveTo(double x, double y) { touch(display::TouchPhase::Moved, x, y); }
 
 void PlayRig::release() {
     // Ended where the pointer was last seen.

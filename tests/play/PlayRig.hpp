@@ -79,6 +79,9 @@ public:
     // With a factory of the test's own.
     void open(PartRoster roster, std::shared_ptr<CGamePartData> record, const CharacterFactory& characters);
 
+    // A part made elsewhere (the chapter table), with its play screen, on the stage.
+    void openPart(std::shared_ptr<CGameScreenLevelLayer> made);
+
     // Passes of the loop, driven directly (the stage's frames are not advanced).
     void passes(int n);
     // The pass count at which `done` first holds, up to `limit` (0 when never).
@@ -87,6 +90,8 @@ public:
     // A pull with the finger at this point of the part (game units), and its release.
     void pull(double x, double y);
     void release();
+    // The finger, already down, moves there.
+    void moveTo(double x, double y);
     // A shot straight to a point, as a release from the opposite pull would send it.
     void shootAt(double x, double y);
 
