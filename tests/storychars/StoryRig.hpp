@@ -36,13 +36,14 @@ inline int runUntil(const std::function<void()>& pass, const std::function<bool(
 
 // A shot at the character: the tongue is sent at it, and before every pass the character
 // is put back with its centre on the shot's point, so the loop's own contact test meets it
-// inside the catch box when the tip arrives. True when the loop caught it.
+// inside the catch box when the tip arrives (a prey that went to sleep is left where it
+// is). True when the loop caught it.
 inline bool catchWithTongue(playtest::PlayRig& rig, HuntChar& prey, int limit = 200) {
     auto& part = *rig.part;
     rig.shootAt(prey.x(), prey.y());
     const double x = part.targetShotX, y = part.targetShotY;
     for (int i = 0; i < limit && part.shoted; ++i) {
-        if (!part.toHome) {
+        if (!part.toHome && prey.visible()) {
             const display::Rectangle box = prey.getBounds(&part);
             prey.setX(prey.x() + x - (box.x + box.width / 2));
             prey.setY(prey.y() + y - (box.y + box.height / 2));

@@ -4,7 +4,9 @@
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/avf01/Avf01.hpp"
 #include "game/library/charecters/avf02/Avf02.hpp"
+#include "game/library/charecters/avf03/Avf03.hpp"
 #include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
+#include "game/library/charecters/hunts/flyd/Avf04.hpp"
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "game/library/charecters/hunters/HunterCharecter.hpp"
 
@@ -19,8 +21,12 @@ CharacterFactory makeStoryTable() {
                                      RandomIntGap gap) { return std::make_shared<Avf02>(part, gap); };
     table.prey[PreyKind::Avf02B] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>&,
                                       RandomIntGap gap) { return std::make_shared<Avf02B>(part, gap); };
+    table.prey[PreyKind::Avf03] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                     RandomIntGap gap) { return std::make_shared<Avf03>(part, atlas, gap); };
     table.prey[PreyKind::GoldFly] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
                                        RandomIntGap gap) { return std::make_shared<GoldFly>(part, atlas, gap); };
+    table.prey[PreyKind::Avf04] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                     RandomIntGap gap) { return std::make_shared<Avf04>(part, atlas, gap); };
     table.bee = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas, RandomIntGap gap) {
         return std::make_shared<Hunter01>(part, atlas, gap);
     };

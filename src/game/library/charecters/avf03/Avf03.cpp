@@ -1,0 +1,85 @@
+#include "game/library/charecters/avf03/Avf03.hpp"
+
+#include "game/SoundList.hpp"
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/avf03/Avf03_part.hpp"
+#include "game/library/charecters/motion/FrameFlight.hpp"
+
+Avf03::Avf03(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_, RandomIntGap birthGab)
+    : HuntChar(game), gameLayer(&game), flyAtlas(std::move(flyAtlas_)) {
+    charID = "flytyp3";
+    setBirthGap(birthGab);
+    flyingMc = addClip(flyAtlas.get(), "FlyCflying", 25);
+    dead();
+}
+
+void Avf03::target(const FlyingTarget& value) {
+    faceToward(value.x, *flyingMc);
+    target_ = value;
+    t = 0;
+}
+
+void Avf03::born() {
+    placeOnBornLine();
+    target(getDirectTarget());
+    speed = directFlyingSpeed.getASpeed();
+    easing = EaseMove::linearTween;
+    flyingMc->stop();
+    flyingMc->play();
+    setVisible(true);
+    t = 0;
+    liveMode = LiveModes::FLYING;
+    playFx(SoundList::FX_FLY_03_FLYING, 0);
+}
+
+void Avf03::update() {
+    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
+        FrameFlight::step(*this, target_.x, target_.y, t, speed, easing);
+        // A flight whose time is up stands on its point: arrived, whatever the bounds.
+        if (arrivedAt(target_.x, target_.y) || FrameFlight::timeUp(t, speed)) {
+            dead();
+            return;
+        }
+    } else {
+        sleepStep();
+    }
+    ++t;
+}
+
+void Avf03::dead() {
+    stopSound(SoundList::FX_FLY_03_FLYING);
+    fallAsleep();
+}
+
+void Avf03::toEscape() {
+    if (liveMode == LiveModes::SLEEPING || liveMode.empty()) return;
+    if (liveMode != LiveModes::ESCAPING) {
+        stopSound(SoundList::FX_FLY_03_FLYING);
+        playFx(SoundList::FX_FLY_03_ESCAPE, 0);
+    }
+    liveMode = LiveModes::ESCAPING;
+    easing = EaseMove::circEaseOut;
+    target(getDirectTarget(true));
+    speed = escapingSpeed.getASpeed();
+}
+
+bool Avf03::canCatchMe() {
+    if (liveMode != LiveModes::FLYING) return false;
+    const double hw = width() / 2, hh = height() / 2;
+    const display::Point places[] = {{x(), y()}, {x() + hw, y() - hh}, {x() + hw, y() + hh}};
+    std::shared_ptr<Avf03_part> pieces[3];
+    for (int i = 0; i < 3; ++i) {
+        pieces[i] = std::make_shared<Avf03_part>(*gameLayer, flyAtlas);
+        pieces[i]->setX(places[i].x);
+        pieces[i]->setY(places[i].y);
+        pieces[i]->joinUpdates();
+        if (gameLayer->flysHolder) gameLayer->flysHolder->addChild(pieces[i]);
+    }
+    for (const auto& piece : pieces) piece->addToJugler();
+    for (const auto& piece : pieces) gameLayer->hunts.push_back(piece);
+    dead();
+    return false;
+}
+
+std::shared_ptr<display::Texture> Avf03::getCapturedTexture() { return pictureOf(flyAtlas.get(), "fly03dead"); }

@@ -1,0 +1,11 @@
+#include "game/library/charecters/hunts/crossing/FallSway.hpp"
+
+#include <cmath>
+
+#include "platform/display/Stage.hpp"
+
+void FallSway::step(display::DisplayObject& faller) {
+    display::Stage* onStage = faller.stage();
+    const double clockMs = onStage ? std::floor(onStage->juggler().elapsedTime() * 1000 + 1e-6) : 0;
+    faller.setRotation(faller.rotation() + std::cos(clockMs / 400) * 0.01);
+}
