@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "KLG.hpp"
+#include "game/core/modes/LiveModes.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 
 SecondsCrosser::SecondsCrosser(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_,
@@ -51,4 +52,31 @@ bool SecondsCrosser::flightStep() {
     if (!arrivedAt(target_.x, target_.y) && !flight.timeUp()) return false;
     dead();
     return true;
+}
+
+void SecondsCrosser::update() {
+    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
+        if (flightStep()) return;
+        inFlight();
+    } else {
+        sleepStep();
+    }
+    everyUpdate();
+    flight.advance(timeupper);
+    ++t;
+}
+
+void SecondsCrosser::setOffFlying(display::MovieClip& clip, const std::string& sound, int loops) {
+    clip.setCurrentFrame(0);
+    clip.play();
+    setVisible(true);
+    t = 0;
+    liveMode = LiveModes::FLYING;
+    playFx(sound, loops);
+}
+
+void SecondsCrosser::sleepAgain(const std::string& sound) {
+    stopSound(sound);
+    flight.mt = 0;
+    fallAsleep();
 }

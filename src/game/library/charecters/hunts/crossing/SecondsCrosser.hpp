@@ -5,6 +5,7 @@
 #include "game/core/play/RandomIntGap.hpp"
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/motion/TimedFlight.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
 class CGameScreenLevelLayer;
@@ -21,6 +22,10 @@ public:
     // Turns the fly toward the point and starts the flight's time again from its start.
     void target(const FlyingTarget& value);
 
+    // In flight: on its curve, asleep on arrival; asleep: born after its wait. The time
+    // advances in every update but the one of an arrival.
+    void update() override;
+
     // 1 / frame rate, as it is or rounded to two decimals (0.02 at 60 frames per second).
     static double timeStep(bool roundedToHundredths);
 
@@ -35,6 +40,9 @@ protected:
 
     // What turns toward the target: the flight clip, or the whole fly.
     virtual display::DisplayObject& turned() = 0;
+    // What a kind adds to an update in flight that did not arrive, and to every update.
+    virtual void inFlight() {}
+    virtual void everyUpdate() {}
 
     // Placed on a spawn line drawn among all; the flight starts there.
     void bornOnLine();
@@ -42,12 +50,17 @@ protected:
     void crossToOtherLine();
     // A circular-out flight of one second from where the fly is to any line.
     void fleeFromHere();
-    // One step of the present flight: the fly on its curve; on arrival dead() and true.
-    bool flightStep();
+    // The end of a birth: the clip from its first frame, shown, flying, its sound.
+    void setOffFlying(display::MovieClip& clip, const std::string& sound, int loops);
+    // Asleep where it is, its flying sound stopped.
+    void sleepAgain(const std::string& sound);
 
     CGameScreenLevelLayer* gameLayer;
     std::shared_ptr<display::TextureAtlas> flyAtlas;
 
 private:
+    // One step of the present flight: the fly on its curve; on arrival dead() and true.
+    bool flightStep();
+
     FlyingTarget target_;
 };

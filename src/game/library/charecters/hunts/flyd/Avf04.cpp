@@ -23,29 +23,12 @@ void Avf04::born() {
     showBaseTime = showTime;
     crossToOtherLine();
     setScale(Math2::randomNumberRange(0.85, 1));
-    flyingMc->setCurrentFrame(0);
-    flyingMc->play();
-    setVisible(true);
-    t = 0;
-    liveMode = LiveModes::FLYING;
-    playFx(SoundList::FX_FLY_04_PLAYING, 2);
-}
-
-void Avf04::update() {
-    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        if (flightStep()) return;
-        blink();
-    } else {
-        sleepStep();
-    }
-    ++ht;
-    flight.advance(timeupper);
-    ++t;
+    setOffFlying(*flyingMc, SoundList::FX_FLY_04_PLAYING, 2);
 }
 
 // Shown for showBaseTime + 1 updates, then 0.6, 0.2 and unseen, showTime + 1 updates in
 // all, then shown again at once.
-void Avf04::blink() {
+void Avf04::inFlight() {
     if (ht > showTime) {
         if (alpha() <= 0) {
             showTime = showBaseTime;
@@ -61,9 +44,7 @@ void Avf04::blink() {
 }
 
 void Avf04::dead() {
-    stopSound(SoundList::FX_FLY_04_PLAYING);
-    flight.mt = 0;
-    fallAsleep();
+    sleepAgain(SoundList::FX_FLY_04_PLAYING);
 }
 
 void Avf04::toEscape() {

@@ -14,7 +14,6 @@ public:
 
     std::string_view className() const override { return "Avf04"; }
 
-    void update() override;
     void dead() override;
     std::shared_ptr<display::Texture> getCapturedTexture() override;
     void born() override;
@@ -31,7 +30,8 @@ public:
 
 protected:
     display::DisplayObject& turned() override { return *flyingMc; }
-
-private:
-    void blink();
+    // The blink.
+    void inFlight() override;
+    // The blink counter counts on while the fly sleeps.
+    void everyUpdate() override { ++ht; }
 };
