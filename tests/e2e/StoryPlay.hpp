@@ -91,7 +91,8 @@ protected:
         return panel && panel->visible ? panel : nullptr;
     }
     static bool buttonShown(const Dump& d, const std::string& name) {
-        const Shown* b = d.inside(d.find("PausePanelVC")).find("Button", name);
+        const Dump panel = d.inside(d.find("PausePanelVC"));  // held while its objects are read
+        const Shown* b = panel.find("Button", name);
         return b && b->visible;
     }
     static bool tutorialUp(const Dump& d) {

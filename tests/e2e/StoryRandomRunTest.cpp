@@ -57,7 +57,8 @@ std::string randomInput(std::mt19937& random, int from, int to) {
 
 // Seconds left on the HUD's clock (its captions: the pause button's, the countdown, ...).
 int secondsLeft(const Dump& d) {
-    const auto fields = d.inside(d.find("InGameControlVC")).all("TextField");
+    const Dump hud = d.inside(d.find("InGameControlVC"));  // held while its objects are read
+    const auto fields = hud.all("TextField");
     return fields.size() > 1 ? std::atoi(fields[1]->text.c_str()) : 0;
 }
 
