@@ -8,6 +8,7 @@
 #include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
 #include "game/library/charecters/hunts/fly05/Avf05.hpp"
 #include "game/library/charecters/hunts/flyd/Avf04.hpp"
+#include "game/library/charecters/hunts/dragonfly/DragonFly.hpp"
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "game/library/charecters/hunters/HunterCharecter.hpp"
 
@@ -24,6 +25,8 @@ CharacterFactory makeStoryTable() {
                                       RandomIntGap gap) { return std::make_shared<Avf02B>(part, gap); };
     table.prey[PreyKind::Avf03] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
                                      RandomIntGap gap) { return std::make_shared<Avf03>(part, atlas, gap); };
+    table.prey[PreyKind::DragonFly] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                         RandomIntGap gap) { return std::make_shared<DragonFly>(part, atlas, gap); };
     table.prey[PreyKind::GoldFly] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
                                        RandomIntGap gap) { return std::make_shared<GoldFly>(part, atlas, gap); };
     table.prey[PreyKind::Avf04] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
