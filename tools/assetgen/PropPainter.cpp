@@ -218,13 +218,15 @@ void PropPainter::stopwatch(const Canvas& c) const {
     c.fillStroke(palette::red, ink, 2.5);
     c.ellipse(w / 2, h / 2 + r * 0.08, r, r);
     c.fillStroke(palette::red, ink, 3);
+    // The countdown is written over the face in white, so the face is dark and its ticks
+    // stay at the rim, clear of the digits.
     c.ellipse(w / 2, h / 2 + r * 0.08, r * 0.8, r * 0.8);
-    c.fillStroke(palette::cream, ink, 2);
+    c.fillStroke(ink.mix(palette::black, 0.25), palette::black, 2);
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
-        cairo_move_to(cr, w / 2 + r * 0.66 * std::cos(a), h / 2 + r * 0.08 + r * 0.66 * std::sin(a));
-        cairo_line_to(cr, w / 2 + r * 0.74 * std::cos(a), h / 2 + r * 0.08 + r * 0.74 * std::sin(a));
-        c.stroke(ink.alpha(0.5), 2);
+        cairo_move_to(cr, w / 2 + r * 0.68 * std::cos(a), h / 2 + r * 0.08 + r * 0.68 * std::sin(a));
+        cairo_line_to(cr, w / 2 + r * 0.76 * std::cos(a), h / 2 + r * 0.08 + r * 0.76 * std::sin(a));
+        c.stroke(palette::white.alpha(0.45), 2);
     }
 }
 

@@ -88,7 +88,8 @@ void ResourceGroupLoader::onAtlasDescriptorRead() {
     try {
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         atlas = std::make_shared<display::TextureAtlas>(display::Texture::fromBitmap(cacheAtlasBmd_, item.source),
-                                                        text, item.xmlSource);
+                                                        text, item.xmlSource,
+                                                        [](const std::string& l) { Trace::line(l); });
     } catch (const xml::ParseError& bad) {
         return onError(item.xmlSource, std::string("cannot read the atlas descriptor '") + item.xmlSource +
                                            "': " + bad.what());

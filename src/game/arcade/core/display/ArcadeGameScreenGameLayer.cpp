@@ -1,0 +1,30 @@
+#include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/arcade/core/display/IArcadePlayMenu.hpp"
+#include "game/arcade/level/ArcadeLevelSoundGroup.hpp"
+#include "game/com/VisualEffector.hpp"
+#include "game/library/charecters/IHolderMember.hpp"
+
+std::string ArcadeGameScreenGameLayer::getAmbianceSound(const std::string& backgroundName) {
+    return ArcadeLevelSoundGroup::ambienceOf(backgroundName);
+}
+
+void ArcadeGameScreenGameLayer::removeMark(int amount, std::optional<display::Point> point) {
+    if (const auto menu = playMenu.lock()) {
+        const long long score = std::clamp<long long>((long long)menu->score() - amount, INT_MIN, INT_MAX);
+        menu->score(int(score));
+    }
+    const display::Point head = gameData ? gameData->headPosition : display::Point{};
+    const display::Point at = point ? *point : display::Point{head.x, head.y - 60};
+    if (sceneEffector) sceneEffector->removeMark(amount, at.x, at.y);
+}
+
+void ArcadeGameScreenGameLayer::resume() {
+    if (!flysHolder) return;
+    for (int i = flysHolder->numChildren() - 1; i >= 0; --i) {
+        if (auto* member = dynamic_cast<IHolderMember*>(flysHolder->getChildAt(i).get())) member->resume();
+    }
+}

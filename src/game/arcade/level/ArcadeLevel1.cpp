@@ -1,0 +1,569 @@
+#include "game/arcade/level/ArcadeLevel1.hpp"
+
+#include <cmath>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <unordered_map>
+
+#include "KLG.hpp"
+#include "assets/AssetsENUM.hpp"
+#include "console.hpp"
+#include "data/account/AccountProxy.hpp"
+#include "game/arcade/core/display/IArcadePlayMenu.hpp"
+#include "game/arcade/level/ArcadeLevelData.hpp"
+#include "game/arcade/level/stage/StageStoryManager.hpp"
+#include "game/arcade/level/stage/StoryEvent.hpp"
+#include "game/arcade/library/ArcadeHuntChar.hpp"
+#include "game/arcade/library/ArcadeHunterChar.hpp"
+#include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
+#include "game/bonus/Bonus.hpp"
+#include "game/com/VisualEffector.hpp"
+#include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/IHolderMember.hpp"
+#include "platform/display/Stage.hpp"
+#include "sys/Config.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
+#include "tarnkit/math/Geo.hpp"
+
+namespace {
+// The aim is written with this value of π.
+constexpr double PI = 3.14159265;
+constexpr double TWO_PI = 6.283185307179586;
+// Half the side of the catch box about the tap point.
+constexpr double CATCH_HALF = 38;
+// The head's turn clip: its highest aiming frame, and the ease back while the tongue
+// comes home, whatever the tongue's speed.
+constexpr int TURN_FRAME_CAP = 30;
+constexpr double TURN_BACK_FRAMES = 55;
+constexpr int SUPER_SPEED = 10;
+constexpr int RISK_POINTS = 20;
+constexpr int NON_STOP_POINTS = 20;
+constexpr long long NON_STOP_MS = 950;
+// Two catches count as non-stop within this many milliseconds of each other.
+// The kinds in the order a stage creates them; the bees come after.
+const std::array<const std::string*, 5> kPreyOrder = {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
+                                                      &StoryStage::AFLY03, &StoryStage::AFLY04};
+
+// The backgrounds an arcade game can be played on.
+const std::array<std::string, 5> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG, AssetsENUM::L5BG,
+                                                  AssetsENUM::L6BG};
+
+template <class Member>
+void eachMemberLastFirst(display::DisplayObjectContainer* holder, Member member) {
+    if (!holder) return;
+    for (int i = holder->numChildren() - 1; i >= 0; --i) {
+        const auto child = holder->getChildAt(i);
+        if (auto* m = dynamic_cast<IHolderMember*>(child.get())) member(*m);
+    }
+}
+
+std::shared_ptr<display::Image> centredImage(std::shared_ptr<display::Texture> picture) {
+    auto image = std::make_shared<display::Image>(std::move(picture));
+    image->setPivotX(std::floor(image->width() / 2));
+    image->setPivotY(std::floor(image->height() / 2));
+    return image;
+}
+
+// Calls goAndRemove on every member of the list; whenever the list has become shorter,
+// from its first member again. Ends: each restart follows a removal.
+template <class T>
+void tellEachToLeave(std::vector<std::shared_ptr<T>>& list) {
+    std::size_t i = 0;
+    while (i < list.size()) {
+        const std::size_t before = list.size();
+        const auto member = list[i];
+        member->goAndRemove();
+        i = list.size() < before ? 0 : i + 1;
+    }
+}
+}  // namespace
+
+// ---- set-up ---------------------------------------------------------------------------
+
+ArcadeLevel1::ArcadeLevel1(std::string backgroundName_, const ArcadeCharacterFactory& characters)
+    : backgroundName(std::move(backgroundName_)), characters_(characters) {
+    accountProxy = KLG::getProxy<AccountProxy>(AccountProxy::NAME);
+    gameData = std::make_shared<ArcadeLevelData>();
+
+    playLayer = std::make_shared<display::Sprite>();
+    fxLayer = std::make_shared<display::Sprite>();
+    guideLayer = std::make_shared<display::Sprite>();
+    addChild(playLayer);
+    addChild(fxLayer);
+    addChild(guideLayer);
+    easeMover = &EaseMove::easeQuadOut;
+
+    const auto& assets = KLG::assetMan();
+    if (assets) {
+        frogAtlas = assets->getTextureAtlas(AssetsENUM::FROG);
+        flyAtlas = assets->getTextureAtlas(AssetsENUM::BUGSP1);
+        playCoreAtlas = assets->getTextureAtlas(AssetsENUM::PLAYCORE);
+    }
+
+    std::shared_ptr<display::Texture> backPicture;
+    const auto known = std::find(kBackgrounds.begin(), kBackgrounds.end(), backgroundName);
+    if (known == kBackgrounds.end()) {
+        console("no arcade background \"" + backgroundName + "\"", *this);
+    } else if (assets) {
+        backPicture = assets->getTexture(kBackgrounds[std::size_t(known - kBackgrounds.begin())]);
+    }
+    auto backdrop = std::make_shared<display::Image>(backPicture);
+    backdrop->setBlendMode(display::BlendMode::None);
+    playLayer->addChild(backdrop);
+    Config::setToScreen(*this);
+    sceneEffector = std::make_shared<VisualEffector>(this);
+    fxLayer->addChild(sceneEffector);
+
+    const display::Point head = gameData->headPosition;
+    tangue = std::make_shared<display::Sprite>();
+    tangueLine = std::make_shared<display::Image>(playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
+    tangue->addChild(tangueLine);
+    tangue->setPivotY(std::floor(tangue->height() / 2));
+    tangue->setX(head.x);
+    tangue->setY(head.y);
+    setTangueLength(0);
+    playLayer->addChild(tangue);
+
+    dummyHit = std::make_shared<display::Sprite>();
+    dummyHitImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
+    catchFlyImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
+    catchFlyImg->setVisible(false);
+    dummyHit->addChild(dummyHitImg);
+    dummyHit->addChild(catchFlyImg);
+    dummyHit->setVisible(false);
+    dummyHit->setX(head.x);
+    dummyHit->setY(head.y);
+    playLayer->addChild(dummyHit);
+
+    frog = std::make_shared<ArcadeFrog>(frogAtlas, *this);
+    frog->setX(gameData->frogLocation.x);
+    frog->setY(gameData->frogLocation.y);
+    frog->setTouchable(false);
+    playLayer->addChild(frog);
+
+    attackSpeed = frog->attactSpeed;
+    addedListener_ = addEventListener("addedToStage", [this](display::Event&) {
+        removeEventListener("addedToStage", addedListener_);
+        addedListener_ = 0;
+        start();
+    });
+}
+
+ArcadeLevel1::~ArcadeLevel1() = default;
+
+void ArcadeLevel1::start() {
+    if (started_) return;
+    started_ = true;
+    frog->addsToJuggler();
+    listen();
+    storyMan = std::make_shared<StageStoryManager>(*this);
+    endStageListener_ = storyMan->addEventListener(StoryEvent::STAGE_END, [this](display::Event& event) {
+        if (const auto* stageEnd = dynamic_cast<const StoryEvent*>(&event)) onEndStage(stageEnd->index);
+    });
+    flysHolder = std::make_shared<display::Sprite>();
+    flysHolder->setTouchable(false);
+    removedListener_ = flysHolder->addEventListener("removed", [this](display::Event& event) { onRemovedFly(event); });
+    playLayer->addChild(flysHolder);
+    initStory(storyMan->getStoryStage(0));
+    if (const auto& sounds = KLG::soundMan()) sounds->playAmbience(getAmbianceSound(backgroundName), true);
+    if (accountProxy && accountProxy->data().firstArcadeTuto == 1) {
+        pause();
+        if (const auto menu = playMenu.lock()) menu->openTutorial();
+        accountProxy->data().firstArcadeTuto = 0;
+        accountProxy->saveTutorialSetting();
+    }
+}
+
+void ArcadeLevel1::listen() {
+    if (!touchListener_) {
+        touchListener_ = addEventListener(display::TouchEvent::kType, [this](display::Event& event) {
+            if (auto* touch = dynamic_cast<display::TouchEvent*>(&event)) onTouch(*touch);
+        });
+    }
+    if (!frameListener_) frameListener_ = addEventListener("enterFrame", [this](display::Event&) { loop(); });
+}
+
+void ArcadeLevel1::stopListening() {
+    if (touchListener_) removeEventListener(display::TouchEvent::kType, touchListener_);
+    if (frameListener_) removeEventListener("enterFrame", frameListener_);
+    touchListener_ = frameListener_ = 0;
+}
+
+void ArcadeLevel1::pause() {
+    stopListening();
+    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) { m.pause(); });
+    setTouchable(false);
+}
+
+void ArcadeLevel1::resume() {
+    listen();
+    dummyHit->setVisible(false);
+    setTangueLength(0);
+    setTouchable(true);
+    // Twice, as the HUD's resume always did: playing a playing clip changes nothing.
+    ArcadeGameScreenGameLayer::resume();
+    ArcadeGameScreenGameLayer::resume();
+}
+
+void ArcadeLevel1::dispose() {
+    // First the listeners that could build a stage on a layer being taken apart.
+    if (storyMan && endStageListener_) storyMan->removeEventListener(StoryEvent::STAGE_END, endStageListener_);
+    if (flysHolder && removedListener_) flysHolder->removeEventListener("removed", removedListener_);
+    endStageListener_ = removedListener_ = 0;
+    if (addedListener_) removeEventListener("addedToStage", addedListener_);
+    addedListener_ = 0;
+    gameData.reset();
+    if (flysHolder) {
+        while (flysHolder->numChildren() > 0) flysHolder->removeChildAt(flysHolder->numChildren() - 1, true);
+        flysHolder->removeFromParent(true);
+        flysHolder.reset();
+    }
+    hunts.clear();
+    hunters.clear();
+    if (frog) frog->removeFromParent(true);
+    for (auto* layer : {&guideLayer, &fxLayer, &playLayer}) {
+        if (*layer) (*layer)->removeFromParent(true);
+    }
+    stopListening();
+    updates.clear();
+    GameLayer::dispose();
+}
+
+// ---- aiming -----------------------------------------------------------------------------
+
+void ArcadeLevel1::onTouch(const display::TouchEvent& event) {
+    const display::Touch* touch = event.getTouch(*this);
+    if (!touch || shoted || frog->damaged || touch->phase != display::TouchPhase::Ended) return;
+    const display::Point tap = touch->getLocation(*this);
+    const display::Point head = gameData->headPosition;
+    if (tap.y > head.y) return;
+    targetShotX = tap.x;
+    targetShotY = tap.y;
+    targetArea = {tap.x - CATCH_HALF, tap.y - CATCH_HALF, 2 * CATCH_HALF, 2 * CATCH_HALF};
+    targetShotWidth = std::hypot(tap.x - head.x, tap.y - head.y);
+    double r = PI + std::atan2(head.y - tap.y, head.x - tap.x);
+    if (r > M_PI) r -= TWO_PI;
+    if (r <= -M_PI) r += TWO_PI;
+    tangue->setRotation(r);
+    dummyHit->setRotation(r);
+    if (frog->liveMode != LiveModes::STAND) frog->setStand();
+    if (r > -PI && r < 0 && frog->turnMotionMC) {
+        const int frames = frog->turnMotionMC->numFrames();
+        int frame = frames - int(std::floor(frames * (-PI - r) / -PI));
+        frame = std::min(frame, TURN_FRAME_CAP);
+        // An atlas with fewer turn frames shows its last.
+        frog->turnMotionMC->setCurrentFrame(std::clamp(frame, 0, std::max(frames - 1, 0)));
+    }
+    dummyHit->setVisible(true);
+    shoted = true;
+    toHome = false;
+    t = 0;
+    comboCount = 0;
+    frog->shot();
+}
+
+// ---- the pass ---------------------------------------------------------------------------
+
+double ArcadeLevel1::eased(double from, double change, double duration) const {
+    // The progress stops at 1: a duration shortened in mid-flight (super speed caught late
+    // in a leg) can no longer carry the tongue past its target and away for ever.
+    return easeMover(std::min(double(t), duration), from, change, duration);
+}
+
+void ArcadeLevel1::setTangueLength(double length) {
+    tangueWidth_ = length;
+    if (tangueLine) tangueLine->setWidth(length);
+}
+
+long long ArcadeLevel1::clockMs() const { return passes_ * 1000 / std::max(KLG::fps(), 1); }
+
+void ArcadeLevel1::loop() {
+    ++t;
+    ++passes_;
+    if (shoted) {
+        const double dx = targetShotX - dummyHit->x();
+        const double dy = targetShotY - dummyHit->y();
+        const double dw = targetShotWidth - tangueWidth_;
+        const double d = attackSpeed;
+        dummyHit->setX(eased(dummyHit->x(), dx, d));
+        dummyHit->setY(eased(dummyHit->y(), dy, d));
+        setTangueLength(eased(tangueWidth_, dw, d));
+        if (!toHome) {
+            if (dw < 1) {
+                turnHome();
+                removedOneShot = 0;
+                return;
+            }
+        } else {
+            if (const auto& clip = frog->turnMotionMC; clip && clip->numFrames() > 0) {
+                const double f = clip->currentFrame();
+                const int frame = int(easeMover(std::min(double(t), TURN_BACK_FRAMES), f, ArcadeFrog::STAND_FRAME - f,
+                                                TURN_BACK_FRAMES));
+                clip->setCurrentFrame(std::clamp(frame, 0, clip->numFrames() - 1));
+            }
+            if (tangueWidth_ < 1) {
+                endShot();
+                return;
+            }
+        }
+        seekCheckForHuntContact();
+        seekCheckForHunterContact();
+    }
+    updates.run();
+}
+
+void ArcadeLevel1::turnHome() {
+    toHome = true;
+    targetShotX = gameData->headPosition.x;
+    targetShotY = gameData->headPosition.y;
+    targetShotWidth = 0;
+    t = 0;
+}
+
+void ArcadeLevel1::endShot() {
+    toHome = false;
+    shoted = false;
+    setTangueLength(0);
+    dummyHit->setX(gameData->headPosition.x);
+    dummyHit->setY(gameData->headPosition.y);
+    dummyHit->setRotation(0);
+    dummyHit->setVisible(false);
+    // Hidden, the last caught picture still widens the tip's hit box.
+    catchFlyImg->setVisible(false);
+    beeProtected = false;
+    if (caught) {
+        frog->toEat();
+    } else {
+        frog->setStand();
+    }
+    caught = false;
+}
+
+// ---- contacts ---------------------------------------------------------------------------
+
+void ArcadeLevel1::seekCheckForHuntContact() {
+    // Prey appended during the test (split pieces, fruit) are met from the next pass on.
+    const std::size_t total = hunts.size();
+    for (std::size_t i = 0; i < total && i < hunts.size(); ++i) {
+        const auto prey = hunts[i];
+        const display::Rectangle box = prey->getBounds(this);
+        if (!box.intersects(dummyHit->getBounds(this))) continue;
+        if (!toHome && box.intersects(targetArea)) {
+            if (prey->canCatchMe()) {
+                catchHunt(prey);
+                return;
+            }
+            continue;
+        }
+        if (!superTangueEnabled) {
+            nonStopCount = 0;
+            prey->toEscape();
+            return;
+        }
+        if (prey->canCatchMe()) {
+            catchHunt(prey);
+            return;
+        }
+    }
+}
+
+void ArcadeLevel1::seekCheckForHunterContact() {
+    const display::Point head = gameData->headPosition;
+    for (std::size_t i = 0; i < hunters.size(); ++i) {
+        const auto bee = hunters[i];
+        const display::Rectangle tip = dummyHit->getBounds(this);
+        if (!bee->getBounds(this).intersects(tip) || frog->damaged || beeProtected) continue;
+        const auto menu = playMenu.lock();
+        if (menu && menu->removePotion(Bonus::BONUS_POTION_BEE)) {
+            beeProtected = true;
+            disableSuperSpeed();
+            superTangueEnabled = false;
+            return;
+        }
+        bee->sting(Geo::contractRectangle(tip, 50));
+        sceneEffector->showShockFx(head.x, head.y - 40);
+        std::weak_ptr<VisualEffector> effects = sceneEffector;
+        frog->stungByBee([effects] {
+            if (const auto fx = effects.lock()) fx->removeShock();
+        });
+        disableSuperSpeed();
+        superTangueEnabled = false;
+    }
+}
+
+bool ArcadeLevel1::checkRisk() const {
+    const display::Rectangle riskBox{targetArea.x - 100, targetArea.y - 100, 200, 200};
+    for (const auto& bee : hunters) {
+        if (bee->liveMode == LiveModes::FLYING && bee->getBounds(this).intersects(riskBox)) return true;
+    }
+    return false;
+}
+
+// ---- catching and scoring ---------------------------------------------------------------
+
+bool ArcadeLevel1::checkBonus(const ArcadeHuntChar& prey) {
+    using Effect = void (*)(ArcadeLevel1&, const std::string&);
+    static const std::unordered_map<std::string, Effect> effects = {
+        {Bonus::BONUS_POTION_BEE, [](ArcadeLevel1& l, const std::string& id) {
+             if (const auto menu = l.playMenu.lock()) menu->addPotion(id);
+         }},
+        {Bonus::BONUS_POTION_FLY, [](ArcadeLevel1& l, const std::string& id) {
+             if (const auto menu = l.playMenu.lock()) menu->addPotion(id);
+         }},
+        {Bonus::BONUS_SUPERSPEED, [](ArcadeLevel1& l, const std::string&) { l.enableSuperSpeed(); }},
+        {Bonus::BONUS_SUPERTANGUE, [](ArcadeLevel1& l, const std::string&) { l.enableSuperTangue(); }},
+        {Bonus::BONUS_ONELIFE, [](ArcadeLevel1& l, const std::string&) {
+             if (const auto menu = l.playMenu.lock()) menu->lifeCount(menu->lifeCount() + 1);
+         }},
+    };
+    const std::string id = prey.bonusName;
+    if (id.empty()) return false;
+    if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
+    sceneEffector->showBonusPack(id, prey.x(), prey.y());
+    onBonus = false;
+    console("got a bonus name : " + id, *this);
+    return true;
+}
+
+void ArcadeLevel1::catchHunt(std::shared_ptr<ArcadeHuntChar> prey) {
+    const bool bonus = checkBonus(*prey);
+    frog->coughtAfly();
+    ++comboCount;
+    const double x = prey->x(), y = prey->y();
+    dummyHit->removeChild(catchFlyImg, true);
+    catchFlyImg = centredImage(prey->getCapturedTexture());
+    catchFlyImg->setRotation(-dummyHit->rotation());
+    dummyHit->addChild(catchFlyImg);
+    if (!superTangueEnabled) turnHome();
+    caught = true;
+    const int mark = prey->mark();
+    addScore(mark);
+    if (!bonus) sceneEffector->addScoreFx(mark, x, y);
+    if (comboCount > 1) {
+        sceneEffector->showCombo(comboCount * 10, x, y);
+        addScore((long long)comboCount * 10);
+    }
+    const bool risked = checkRisk();
+    if (risked) {
+        sceneEffector->showSuperRisk(RISK_POINTS, x, y - 40);
+        addScore(RISK_POINTS);
+    }
+    const long long now = clockMs();
+    nonStopCount = now - lastHitTime < NON_STOP_MS ? nonStopCount + 1 : 0;
+    lastHitTime = now;
+    if (nonStopCount > 1) {
+        sceneEffector->showNonStopHit(NON_STOP_POINTS, x, risked ? y - 40 : y + 40);
+        addScore(NON_STOP_POINTS);
+    }
+    prey->dead();
+}
+
+void ArcadeLevel1::addScore(long long value) {
+    const auto menu = playMenu.lock();
+    if (!menu) return;
+    menu->score(int(std::clamp<long long>((long long)menu->score() + value, INT_MIN, INT_MAX)));
+    if (storyMan) storyMan->score(menu->score());
+}
+
+void ArcadeLevel1::removeOneLife(const display::Point& position) {
+    if (removedOneShot > 1) return;
+    ++removedOneShot;
+    disableSuperSpeed();
+    superTangueEnabled = false;
+    if (const auto menu = playMenu.lock()) menu->lifeCount(menu->lifeCount() - 1);
+    if (sceneEffector) sceneEffector->removeLife(position.x, position.y);
+}
+
+void ArcadeLevel1::makeFrogStupor(int duration) {
+    frog->makeStupor(duration);
+    ArcadeGameScreenGameLayer::makeFrogStupor(duration);
+}
+
+// ---- super modes ------------------------------------------------------------------------
+
+void ArcadeLevel1::showPicture(const std::shared_ptr<display::Image>& image,
+                               std::shared_ptr<display::Texture> picture) const {
+    if (!picture) {
+        console("a picture of the play-core atlas is missing", *this);
+        return;
+    }
+    if (image) image->setTexture(std::move(picture));
+}
+
+void ArcadeLevel1::enableSuperSpeed() {
+    superSpeedEnabled = true;
+    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangueGreen") : nullptr);
+    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterGreen") : nullptr);
+    setTangueLength(tangueWidth_);  // the strip keeps its length under its new picture
+    attackSpeed = SUPER_SPEED;
+}
+
+void ArcadeLevel1::disableSuperSpeed() {
+    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
+    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
+    setTangueLength(tangueWidth_);
+    attackSpeed = frog->attactSpeed;
+    superSpeedEnabled = false;
+}
+
+void ArcadeLevel1::enableSuperTangue() {
+    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangueSuper") : nullptr);
+    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterSuper") : nullptr);
+    setTangueLength(tangueWidth_);
+    superTangueEnabled = true;
+}
+
+// ---- stages -----------------------------------------------------------------------------
+
+void ArcadeLevel1::onEndStage(int index) {
+    inStoryIndex = index;
+    startNewStory();
+}
+
+void ArcadeLevel1::startNewStory() {
+    tellEachToLeave(hunts);
+    tellEachToLeave(hunters);
+}
+
+void ArcadeLevel1::onRemovedFly(const display::Event& event) {
+    const display::DisplayObject* removed = event.targetObject();
+    const std::string name = removed ? std::string(removed->className()) : std::string("object");
+    console("[object " + name + "] has been removed from flyholder", *this);
+    if (hunts.empty() && hunters.empty() && storyMan) initStory(storyMan->getStoryStage(inStoryIndex));
+}
+
+void ArcadeLevel1::initStory(const StoryStage& stage) {
+    console("** new story has been started ** ", *this);
+    hunts.clear();
+    for (const std::string* kind : kPreyOrder) {
+        const StoryStageParams& entry = stage.params(*kind);
+        if (entry.count <= 0) continue;
+        const auto builder = characters_.prey.find(*kind);
+        if (builder == characters_.prey.end() || !builder->second) {
+            console("no arcade character of kind " + *kind + " is built yet", *this);
+            continue;
+        }
+        for (int i = 0; i < entry.count; ++i) {
+            auto prey = builder->second(*this, flyAtlas, RandomIntGap(entry.minGab, entry.maxGap));
+            if (!prey) continue;
+            if (kind == &StoryStage::AFLY01) prey->landable = false;
+            flysHolder->addChild(prey);
+            prey->joinUpdates();
+            hunts.push_back(prey);
+        }
+    }
+    hunters.clear();
+    const StoryStageParams& bees = stage.arcadeHunter01;
+    if (bees.count > 0 && !characters_.bee) console("no arcade bee is built yet", *this);
+    for (int i = 0; i < bees.count && characters_.bee; ++i) {
+        auto bee = characters_.bee(*this, flyAtlas, RandomIntGap(bees.minGab, bees.maxGap));
+        if (!bee) continue;
+        flysHolder->addChild(bee);
+        bee->joinUpdates();
+        hunters.push_back(bee);
+    }
+    huntTotal = int(hunts.size());
+}
