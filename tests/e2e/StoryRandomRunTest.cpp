@@ -139,7 +139,8 @@ TEST_F(Game, EveryChapterAPartTakesALongRunOfRandomInputAndLogsNoFault) {
         fs::copy_file(save, r.dir / "storage" / save.filename());
         r.random.seed(std::uint32_t(1000 + p));
         r.run = std::make_unique<RunnerSession>(
-            r.dir, std::vector<std::string>{"--storage", (r.dir / "storage").string(), "--log", "log.txt", "--size",
+            r.dir, std::vector<std::string>{"--storage", (r.dir / "storage").string(), "--log", "log.txt", "--frames",
+                                            std::to_string(kFrames + 100), "--size",
                                             std::to_string(kW) + "x" + std::to_string(kH)});
     }
     for (int from = 120; from < kFrames; from += kChunk) {
