@@ -1,12 +1,16 @@
 #include "game/arcade/level/stage/ArcadeCharacterFactory.hpp"
 
+#include "game/arcade/level/stage/StoryStage.hpp"
 #include "game/arcade/library/ArcadeHuntChar.hpp"
 #include "game/arcade/library/ArcadeHunterChar.hpp"
+#include "game/arcade/library/afly01/Afly01.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
     ArcadeCharacterFactory table;
-    // One row per kind, as each kind lands.
+    table.prey[StoryStage::AFLY01] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<Afly01>(game, insects, gap);
+    };
     return table;
 }
 }  // namespace
