@@ -4,12 +4,17 @@
 #include "game/arcade/library/ArcadeHuntChar.hpp"
 #include "game/arcade/library/ArcadeHunterChar.hpp"
 #include "game/arcade/library/afly01/Afly01.hpp"
+#include "game/arcade/library/afly02/Afly02.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
     ArcadeCharacterFactory table;
     table.prey[StoryStage::AFLY01] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly01>(game, insects, gap);
+    };
+    // The blood-sucking fly takes its own atlas.
+    table.prey[StoryStage::AFLY02] = [](ArcadeGameScreenGameLayer& game, const auto&, RandomIntGap gap) {
+        return std::make_shared<Afly02>(game, gap);
     };
     return table;
 }
