@@ -5,6 +5,7 @@
 #include "game/arcade/library/ArcadeHunterChar.hpp"
 #include "game/arcade/library/afly01/Afly01.hpp"
 #include "game/arcade/library/afly02/Afly02.hpp"
+#include "game/arcade/library/afly03/Afly03.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
@@ -15,6 +16,9 @@ ArcadeCharacterFactory makeStandard() {
     // The blood-sucking fly takes its own atlas.
     table.prey[StoryStage::AFLY02] = [](ArcadeGameScreenGameLayer& game, const auto&, RandomIntGap gap) {
         return std::make_shared<Afly02>(game, gap);
+    };
+    table.prey[StoryStage::AFLY03] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<Afly03>(game, insects, gap);
     };
     return table;
 }
