@@ -6,6 +6,7 @@
 #include "game/arcade/library/afly01/Afly01.hpp"
 #include "game/arcade/library/afly02/Afly02.hpp"
 #include "game/arcade/library/afly03/Afly03.hpp"
+#include "game/arcade/library/afly04/Afly04.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
@@ -19,6 +20,9 @@ ArcadeCharacterFactory makeStandard() {
     };
     table.prey[StoryStage::AFLY03] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly03>(game, insects, gap);
+    };
+    table.prey[StoryStage::AFLY04] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<Afly04>(game, insects, gap);
     };
     return table;
 }
