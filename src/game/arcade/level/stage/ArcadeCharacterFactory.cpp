@@ -7,12 +7,16 @@
 #include "game/arcade/library/afly02/Afly02.hpp"
 #include "game/arcade/library/afly03/Afly03.hpp"
 #include "game/arcade/library/afly04/Afly04.hpp"
+#include "game/arcade/library/agoldfly/AGoldFly.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
     ArcadeCharacterFactory table;
     table.prey[StoryStage::AFLY01] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly01>(game, insects, gap);
+    };
+    table.prey[StoryStage::A_GOLD_FLY] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<AGoldFly>(game, insects, gap);
     };
     // The blood-sucking fly takes its own atlas.
     table.prey[StoryStage::AFLY02] = [](ArcadeGameScreenGameLayer& game, const auto&, RandomIntGap gap) {
