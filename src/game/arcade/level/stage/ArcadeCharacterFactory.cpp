@@ -8,6 +8,7 @@
 #include "game/arcade/library/afly03/Afly03.hpp"
 #include "game/arcade/library/afly04/Afly04.hpp"
 #include "game/arcade/library/agoldfly/AGoldFly.hpp"
+#include "game/arcade/library/hunters/hunterA/ArcadeHunter01.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
@@ -27,6 +28,9 @@ ArcadeCharacterFactory makeStandard() {
     };
     table.prey[StoryStage::AFLY04] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly04>(game, insects, gap);
+    };
+    table.bee = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<ArcadeHunter01>(game, insects, gap);
     };
     return table;
 }
