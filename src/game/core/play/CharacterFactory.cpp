@@ -6,6 +6,7 @@
 #include "game/library/charecters/avf02/Avf02.hpp"
 #include "game/library/charecters/avf03/Avf03.hpp"
 #include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
+#include "game/library/charecters/hunts/av06/Avf06.hpp"
 #include "game/library/charecters/hunts/fly05/Avf05.hpp"
 #include "game/library/charecters/hunts/flyd/Avf04.hpp"
 #include "game/library/charecters/hunts/dragonfly/DragonFly.hpp"
@@ -33,6 +34,8 @@ CharacterFactory makeStoryTable() {
                                      RandomIntGap gap) { return std::make_shared<Avf04>(part, atlas, gap); };
     table.prey[PreyKind::Avf05] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
                                      RandomIntGap gap) { return std::make_shared<Avf05>(part, atlas, gap); };
+    table.prey[PreyKind::Avf06] = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas,
+                                     RandomIntGap gap) { return std::make_shared<Avf06>(part, atlas, gap); };
     table.bee = [](CGameScreenLevelLayer& part, const std::shared_ptr<display::TextureAtlas>& atlas, RandomIntGap gap) {
         return std::make_shared<Hunter01>(part, atlas, gap);
     };

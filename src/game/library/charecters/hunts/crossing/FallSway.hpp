@@ -1,5 +1,7 @@
 #pragma once
 
+class Falling;
+
 namespace display {
 class DisplayObject;
 }
@@ -9,4 +11,6 @@ class DisplayObject;
 // animation clock, which runs on during a pause).
 struct FallSway {
     static void step(display::DisplayObject& faller);
+    // One step of a sway-falling dropping or fruit; true once it has landed.
+    static bool fallStep(Falling& fall, display::DisplayObject& faller);
 };

@@ -34,9 +34,7 @@ Avf05_shit::Avf05_shit(std::shared_ptr<display::Texture> texture, CGameScreenLev
 
 void Avf05_shit::update() {
     if (isDead) return;
-    fall.step(*this);
-    FallSway::step(*this);
-    if (fall.landed()) land();
+    if (FallSway::fallStep(fall, *this)) land();
 }
 
 // Paid for once: the splash, the cost and its mark where it landed, then out of play.
