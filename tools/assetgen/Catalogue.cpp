@@ -477,7 +477,10 @@ std::vector<SingleFile> Catalogue::singles() {
     std::vector<SingleFile> out;
     for (int i = 0; i < 6; ++i)
         out.push_back({"gmbgf10/backs/level" + std::to_string(i + 1) + "bg.jpg",
-                       screenPicture("level", [i](const Canvas& c) { scenes.pond(c, chapterLook(i)); }), true});
+                       screenPicture("level", [i](const Canvas& c) {
+                           scenes.pond(c, chapterLook(i));
+                           if (i == 0) scenes.landingPerches(c, chapterLook(i));  // only this chapter's flies land
+                       }), true});
     out.push_back({"mnb301cf/mmbg.jpg", screenPicture("mmbg", [](const Canvas& c) {
                        SceneLook look = chapterLook(1);
                        look.lightX = 0.12;

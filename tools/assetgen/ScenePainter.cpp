@@ -161,6 +161,64 @@ void ScenePainter::pond(const Canvas& c, const SceneLook& look) const {
         }
 }
 
+void ScenePainter::landingPerches(const Canvas& c, const SceneLook& look) const {
+    cairo_t* cr = c.cr();
+    const Rgba bark = palette::woodDark, barkEdge = palette::woodDark.mix(palette::black, 0.45);
+    // A bough hanging in from the top edge; its level end carries the fly at (746, 173).
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double boughY = 191;  // centre line; the top of the bark lies at y 185
+    auto bough = [&](double lw, Rgba colour) {
+        cairo_move_to(cr, 905, -20);
+        cairo_curve_to(cr, 880, 90, 840, boughY, 780, boughY);
+        cairo_line_to(cr, 705, boughY + 2);
+        c.stroke(colour, lw);
+    };
+    bough(16, barkEdge);
+    bough(12, bark);
+    cairo_move_to(cr, 870, 105);  // a side twig
+    cairo_curve_to(cr, 900, 130, 930, 140, 960, 138);
+    c.stroke(barkEdge, 6);
+    cairo_move_to(cr, 870, 105);
+    cairo_curve_to(cr, 900, 130, 930, 140, 960, 138);
+    c.stroke(bark, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // Leaves hang below the bough, clear of the perch on top of it.
+    const double leaves[][3] = {{892, 60, 0.3}, {878, 118, 0.6}, {850, 165, 0.9}, {815, 200, 1.3},
+                                {700, 202, 1.7}, {955, 145, 0.8}, {925, 150, 1.2}};
+    for (const auto& l : leaves) {
+        cairo_save(cr);
+        cairo_translate(cr, l[0], l[1]);
+        cairo_rotate(cr, l[2]);
+        c.ellipse(16, 0, 18, 7);
+        c.fillStroke(look.plants.mix(palette::leafLight, 0.15), look.plants.mix(palette::black, 0.4), 1.5);
+        cairo_restore(cr);
+    }
+    // A rock standing out of the water; its crown carries the fly at (967, 400).
+    const double rx = 967, top = 412;
+    c.ellipse(rx, top + 30, 62, 10);
+    c.stroke(palette::white.alpha(0.35), 2.5);
+    cairo_move_to(cr, rx - 55, top + 30);
+    cairo_curve_to(cr, rx - 50, top + 4, rx - 25, top, rx, top);
+    cairo_curve_to(cr, rx + 28, top, rx + 52, top + 6, rx + 58, top + 30);
+    cairo_close_path(cr);
+    c.linearFill(0, top, 0, top + 30, palette::greyLight, palette::grey);
+    cairo_move_to(cr, rx - 55, top + 30);
+    cairo_curve_to(cr, rx - 50, top + 4, rx - 25, top, rx, top);
+    cairo_curve_to(cr, rx + 28, top, rx + 52, top + 6, rx + 58, top + 30);
+    c.stroke(palette::grey.mix(palette::black, 0.45), 2);
+    c.ellipse(rx - 14, top + 8, 14, 3);
+    c.fill(palette::white.alpha(0.35));
+    // A cattail rising from the left bank; the top of its head carries the fly at (179, 391.8).
+    const double tx = 179, head = 404;
+    cairo_move_to(cr, tx + 14, 650);
+    cairo_curve_to(cr, tx + 10, 560, tx + 2, 480, tx, head + 40);
+    c.stroke(look.plants.mix(palette::black, 0.3), 5);
+    reed(c, tx + 26, 655, 190, 30, look.plants);
+    reed(c, tx - 4, 655, 150, -35, look.plants);
+    c.roundedRect(tx - 8, head, 16, 46, 8);
+    c.fillStroke(palette::brown, palette::brown.mix(palette::black, 0.45), 1.5);
+}
+
 void ScenePainter::mapWater(const Canvas& c) const {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();

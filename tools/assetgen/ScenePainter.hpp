@@ -30,6 +30,9 @@ public:
     void island(const Canvas& c, Rgba grass, std::uint32_t seed) const;
     void clouds(const Canvas& c, std::uint32_t seed) const;
     void reedsFront(const Canvas& c) const;
+    // The first chapter's landing places: a bough from the top edge, a rock and a cattail whose
+    // tops lie just under the points where its flies settle.
+    void landingPerches(const Canvas& c, const SceneLook& look) const;
 };
 
 }  // namespace assetgen
