@@ -162,6 +162,15 @@ TEST(ArcadeEngineFlow, TheGamesArcadeOpensUnderItsFirstTutorialOnce) {
     EXPECT_TRUE(first->isDisposed());
     EXPECT_EQ(arcade()->interfaceLayer->phase(), PlayMenuArcadeGame::Phase::Playing);
     EXPECT_EQ(arcade()->interfaceLayer->lifeCount(), 9);
+
+    // From the game-over panel too.
+    arcade()->interfaceLayer->lifeCount(0);
+    const std::shared_ptr<display::DisplayObject> second = ApplicationRoot::instance()->currentGameScreen;
+    rig.tap(*arcade()->interfaceLayer->panel()->controls->repeatButton);
+    rig.frames(2);
+    ASSERT_NE(arcade(), second.get());
+    EXPECT_EQ(arcade()->interfaceLayer->lifeCount(), 9);
+    EXPECT_EQ(arcade()->interfaceLayer->score(), 0);
 }
 
 }  // namespace

@@ -45,10 +45,7 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
     ASSERT_EQ(buttons.size(), 7u) << run->lastDump();
     EXPECT_EQ(numberOf(map, buttons[1]), "2") << "A2 is open";
     EXPECT_EQ(numberOf(map, buttons[2]), "") << "A3 is still locked";
-    // A1's best on the map comes from the save written on completion, which the state
-    // engine writes before the play menu records the best: the map still shows the old
-    // best until that order is mended, so the best is checked on the panel above.
-    EXPECT_FALSE(bestOf(map, buttons[0]).empty());
+    EXPECT_EQ(bestOf(map, buttons[0]), std::to_string(score));
     EXPECT_EQ(run->finish(run->frame() + 2), 0);
 }
 
