@@ -141,6 +141,22 @@ int ArcadeRig::untilHome() {
     return passesUntil([this] { return !level->shoted; }, 400);
 }
 
+std::shared_ptr<TestPrey> ArcadeRig::addPrey(const std::string& tag) {
+    auto prey = std::make_shared<TestPrey>(*level, calls, tag);
+    level->flysHolder->addChild(prey);
+    prey->joinUpdates();
+    level->hunts.push_back(prey);
+    return prey;
+}
+
+std::shared_ptr<TestBee> ArcadeRig::addBee(const std::string& tag) {
+    auto bee = std::make_shared<TestBee>(*level, calls, tag);
+    level->flysHolder->addChild(bee);
+    bee->joinUpdates();
+    level->hunters.push_back(bee);
+    return bee;
+}
+
 std::vector<std::shared_ptr<TestPrey>> ArcadeRig::preyOf(const std::string& kind) const {
     std::vector<std::shared_ptr<TestPrey>> found;
     for (const auto& [k, prey] : testPrey) {

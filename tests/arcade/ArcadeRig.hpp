@@ -98,6 +98,17 @@ public:
     // Passes until the tongue is home (at most 400).
     int untilHome();
 
+    // A test prey or bee joined to the scene as a stage joins its characters (at the end
+    // of its list), placed off screen.
+    std::shared_ptr<TestPrey> addPrey(const std::string& tag);
+    std::shared_ptr<TestBee> addBee(const std::string& tag);
+    // Puts a 40 x 40 character centred on the point.
+    template <class T>
+    static void centreOn(T& character, double x, double y) {
+        character.placeAt(x - 20, y - 20);
+    }
+    int score() const { return hud->score_; }
+
     // The test characters of this kind built so far, in order.
     std::vector<std::shared_ptr<TestPrey>> preyOf(const std::string& kind) const;
     ArcadeCharacterFactory testFactory();

@@ -63,7 +63,8 @@ public:
     std::shared_ptr<display::TextureAtlas> flyAtlas;
     std::shared_ptr<display::TextureAtlas> playCoreAtlas;
     std::shared_ptr<StageStoryManager> storyMan;
-    long long lastHitTime = 0;  // the game clock, in ms, at the last catch
+    // The game clock, in ms, at the last catch; the first catch of a game starts a streak.
+    long long lastHitTime = -1000000;
     int nonStopCount = 0;
     int removedOneShot = 0;
     int inStoryIndex = 0;
