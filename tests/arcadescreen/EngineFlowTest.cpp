@@ -9,7 +9,10 @@
 #include "assets/AssetsENUM.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "game/SoundList.hpp"
+#include "game/arcade/core/display/ArcadeGameScreen.hpp"
+#include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 #include "game/arcade/core/display/IArcadeGameScreen.hpp"
+#include "game/arcade/plamenuarcade/ArcadeTutorialVC.hpp"
 #include "game/core/data/GameSoundsGroup.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
 #include "platform/host/KeyboardEvent.hpp"
@@ -127,6 +130,38 @@ TEST(ArcadeEngineFlow, OverTheGameStaysOverAndQuitLeaves) {
     rig.tap(button("quit"));
     for (int i = 0; i < 200 && ApplicationRoot::instance()->currentScreenName() != "mainmenu"; ++i) rig.frame();
     EXPECT_EQ(ApplicationRoot::instance()->currentGameScreen, nullptr);
+}
+
+// The game's own arcade: "pyarcade" builds the play layer under its menu layer, the layer
+// knows its menu, and the first game ever opens under the tutorial (stored at once); the
+// touch that takes it away starts play. A repeat shows no tutorial again.
+TEST(ArcadeEngineFlow, TheGamesArcadeOpensUnderItsFirstTutorialOnce) {
+    menustest::MenuRig rig(GameScreenClasses::standard());
+    AccountProxy& account = *KLG::getProxy<AccountProxy>(AccountProxy::NAME);
+    ASSERT_EQ(account.data().firstArcadeTuto, 1);
+    sendState(GameStates::PLAY_ARCADE);
+    auto arcade = [] { return dynamic_cast<ArcadeGameScreen*>(ApplicationRoot::instance()->currentGameScreen.get()); };
+    for (int i = 0; i < 300 && !(arcade() && arcade()->stage()); ++i) rig.frame();
+    ASSERT_TRUE(arcade() && arcade()->stage()) << "the arcade was not shown";
+    rig.frames(2);
+    PlayMenuArcadeGame& menu = *arcade()->interfaceLayer;
+    EXPECT_EQ(arcade()->levelLayer->playMenu.lock().get(), static_cast<IArcadePlayMenu*>(&menu));
+    EXPECT_EQ(arcade()->getChildIndex(arcade()->levelLayer), 0) << "the menu layer is drawn over the play layer";
+    ASSERT_EQ(menu.phase(), PlayMenuArcadeGame::Phase::Tutorial);
+    EXPECT_EQ(account.data().firstArcadeTuto, 0);
+    EXPECT_NE(dynamic_cast<ArcadeTutorialVC*>(menu.getChildAt(menu.numChildren() - 1).get()), nullptr);
+    rig.tapAt(568, 384);
+    EXPECT_EQ(menu.phase(), PlayMenuArcadeGame::Phase::Playing);
+
+    rig.host.keyDown(host::backKeyCode);
+    ASSERT_EQ(menu.phase(), PlayMenuArcadeGame::Phase::Paused);
+    const std::shared_ptr<display::DisplayObject> first = ApplicationRoot::instance()->currentGameScreen;
+    rig.tap(*menu.panel()->controls->repeatButton);
+    rig.frames(2);
+    ASSERT_NE(arcade(), first.get());
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(arcade()->interfaceLayer->phase(), PlayMenuArcadeGame::Phase::Playing);
+    EXPECT_EQ(arcade()->interfaceLayer->lifeCount(), 9);
 }
 
 }  // namespace

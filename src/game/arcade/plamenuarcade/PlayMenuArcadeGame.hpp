@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/arcade/core/display/IArcadePlayMenu.hpp"
 #include "game/arcade/plamenuarcade/IPlayMenuArcadeGame.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -17,7 +18,7 @@ class GameLayer;
 // the game, covers the first game with the tutorial, and holds the HUD and the panel.
 // A pause asked for while the game is over, paused or under the tutorial changes nothing
 // (the state engine has already paused the sounds): a game that is over stays over.
-class PlayMenuArcadeGame : public display::Sprite, public IPlayMenuArcadeGame {
+class PlayMenuArcadeGame : public display::Sprite, public IPlayMenuArcadeGame, public IArcadePlayMenu {
 public:
     enum class Phase { Playing, Tutorial, Paused, Over };
 
@@ -26,15 +27,15 @@ public:
 
     std::string_view className() const override { return "PlayMenuArcadeGame"; }
 
-    int score() const { return _score; }
+    int score() const override { return _score; }
     // Shows the score (and lifts the best on show past it); past 2147483647 - 20 the game
     // is over. Once the game is over the score stays as the panel shows it.
-    void score(int value);
-    int lifeCount() const { return _lifeCount; }
+    void score(int value) override;
+    int lifeCount() const override { return _lifeCount; }
     // Shows the lives; at 0 or fewer the game is over. Ignored once it is.
-    void lifeCount(int value);
-    void addPotion(const std::string& id);
-    bool removePotion(const std::string& id);
+    void lifeCount(int value) override;
+    void addPotion(const std::string& id) override;
+    bool removePotion(const std::string& id) override;
 
     void gameOver();
     void pause() override;
@@ -43,7 +44,7 @@ public:
     // Pauses the game under the tutorial until it is touched away; the account's flag is
     // cleared and saved at once, so that it never shows again, even if the game is left
     // while it is up.
-    void openTutorial();
+    void openTutorial() override;
     void dispose() override;
 
     Phase phase() const { return phase_; }

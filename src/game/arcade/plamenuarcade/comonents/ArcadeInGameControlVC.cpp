@@ -42,10 +42,12 @@ ArcadeInGameControlVC::ArcadeInGameControlVC(std::shared_ptr<display::TextureAtl
     gameInfoPanelBack->setTouchable(false);
     addChild(gameInfoPanelBack);
     labelHighScore = leftTopLabel(200, 32, 30, "000000");
+    labelHighScore->setName("highscore");
     labelHighScore->setX(gameInfoPanelBack->x() + 165);
     labelHighScore->setY(gameInfoPanelBack->y() + 2);
     addChild(labelHighScore);
     labelScore = leftTopLabel(200, 30, 30, "000000");
+    labelScore->setName("score");
     labelScore->setX(labelHighScore->x());
     labelScore->setY(labelHighScore->y() + labelHighScore->height() + 4);
     addChild(labelScore);
@@ -53,6 +55,7 @@ ArcadeInGameControlVC::ArcadeInGameControlVC(std::shared_ptr<display::TextureAtl
     lifeCounter = std::make_shared<display::Sprite>();
     lifeCounter->setTouchable(false);
     lifeCountText = std::make_shared<display::TextField>(40, 42, "", Config::FONTNAME, 40, WHITE);
+    lifeCountText->setName("lives");
     lifeCounter->addChild(lifeCountText);
     lifeIcon = std::make_shared<display::Image>(mainAtlas->getTexture("liveicon"));
     lifeIcon->setX(lifeCountText->width() + 5);

@@ -38,6 +38,8 @@ ArcadePausePanelVC::ArcadePausePanelVC(std::shared_ptr<display::TextureAtlas> ma
     captionScore = caption(217, 54, "SCORE", 50, WHITE,
                            captionCurrentHightScore->y() + captionCurrentHightScore->height() + 40);
     captionCurrentScore = caption(100, 60, " ", 60, ORANGE, captionScore->y() + captionScore->height());
+    captionCurrentHightScore->setName("highscore");
+    captionCurrentScore->setName("score");
     for (const auto& field : {captionHighScore, captionCurrentHightScore, captionScore, captionCurrentScore}) {
         content->addChild(field);
     }
