@@ -54,7 +54,7 @@ void TestPrey::placeAt(double x, double y) {
 }
 
 TestBee::TestBee(ArcadeGameScreenGameLayer& layer, Calls& calls, std::string tag_)
-    : ArcadeHunterChar(layer), tag(std::move(tag_)), calls_(calls) {
+    : ArcadeHunterChar(layer, nullptr, RandomIntGap()), tag(std::move(tag_)), calls_(calls) {
     addChild(std::make_shared<display::Image>(display::Texture::empty(kBox, kBox)));
     liveMode = "flyng";
     placeAt(-400, -400);

@@ -1,14 +1,46 @@
 #pragma once
 #include "game/arcade/library/ArcadeChar.hpp"
+#include "game/core/play/target/FreeTarget.hpp"
 #include "game/library/charecters/HuntChar.hpp"
+#include "game/library/charecters/motion/Steering.hpp"
+
+class ArcadeGameScreenGameLayer;
 
 // Base of every arcade fly, piece and fruit: the story prey's fields and slots (mark,
-// bonusName, canCatchMe, toEscape, getCapturedTexture, the cycle of the character base)
-// and the stage's request to leave.
+// bonusName, canCatchMe, toEscape, getCapturedTexture, the cycle of the character base),
+// the stage's request to leave, and the rules the arcade's flies share: the sleep that
+// becomes a removal once marked, and the steering targets inside the visible area.
 class ArcadeHuntChar : public HuntChar, public ArcadeChar {
 public:
     std::string_view className() const override { return "ArcadeHuntChar"; }
 
+    // Asleep: off the scene now. Otherwise marked: the next dead() removes it.
+    void goAndRemove() override;
+
 protected:
-    explicit ArcadeHuntChar(GameLayer& layer) : HuntChar(layer) {}
+    explicit ArcadeHuntChar(ArcadeGameScreenGameLayer& layer);
+
+    ArcadeGameScreenGameLayer& game() const { return *game_; }
+
+    // Out of `updates`, out of the layer's `hunts`, out of the holder with disposal.
+    void removeAndKill() override;
+    // The end of a life: taken off the scene when marked (true); otherwise asleep, hidden,
+    // on a point of its birth line, with a new wait (false).
+    bool sleepOrLeave();
+
+    // A point of the visible area (its lowest 50 units left out) at least minDistance
+    // from the character, drawn again while nearer.
+    FreeTarget createInnerTarget(double minDistance = 60) const;
+    // A point of either spawn line, to leave the scene through.
+    FreeTarget getDirectOutTarget() const;
+
+    // One steering pass toward `target`: Reached when half the distance is below the
+    // speed, Far when the target lies beyond 2000 (the kind takes a new one), otherwise
+    // the heading turns and the character moves one step.
+    enum class SteerPass { Reached, Far, Moved };
+    SteerPass steerPass(Steering& steering, const FreeTarget& target);
+    static constexpr double kFarDistance = 2000;
+
+private:
+    ArcadeGameScreenGameLayer* game_;
 };

@@ -1,12 +1,37 @@
 #include "game/arcade/level/stage/ArcadeCharacterFactory.hpp"
 
+#include "game/arcade/level/stage/StoryStage.hpp"
 #include "game/arcade/library/ArcadeHuntChar.hpp"
 #include "game/arcade/library/ArcadeHunterChar.hpp"
+#include "game/arcade/library/afly01/Afly01.hpp"
+#include "game/arcade/library/afly02/Afly02.hpp"
+#include "game/arcade/library/afly03/Afly03.hpp"
+#include "game/arcade/library/afly04/Afly04.hpp"
+#include "game/arcade/library/agoldfly/AGoldFly.hpp"
+#include "game/arcade/library/hunters/hunterA/ArcadeHunter01.hpp"
 
 namespace {
 ArcadeCharacterFactory makeStandard() {
     ArcadeCharacterFactory table;
-    // One row per kind, as each kind lands.
+    table.prey[StoryStage::AFLY01] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<Afly01>(game, insects, gap);
+    };
+    table.prey[StoryStage::A_GOLD_FLY] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<AGoldFly>(game, insects, gap);
+    };
+    // The blood-sucking fly takes its own atlas.
+    table.prey[StoryStage::AFLY02] = [](ArcadeGameScreenGameLayer& game, const auto&, RandomIntGap gap) {
+        return std::make_shared<Afly02>(game, gap);
+    };
+    table.prey[StoryStage::AFLY03] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<Afly03>(game, insects, gap);
+    };
+    table.prey[StoryStage::AFLY04] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<Afly04>(game, insects, gap);
+    };
+    table.bee = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+        return std::make_shared<ArcadeHunter01>(game, insects, gap);
+    };
     return table;
 }
 }  // namespace
