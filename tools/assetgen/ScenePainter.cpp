@@ -24,10 +24,16 @@ private:
 
 void lilyPad(const Canvas& c, double x, double y, double r, Rgba colour) {
     cairo_t* cr = c.cr();
+    // A narrow slit to the centre and a few veins: a wide wedge reads as a mouth.
     cairo_move_to(cr, x, y);
-    cairo_arc(cr, x, y, r, 0.35, 2 * kPi - 0.05);
+    cairo_arc(cr, x, y, r, 0.14, 2 * kPi - 0.02);
     cairo_close_path(cr);
     c.fillStroke(colour, colour.mix(palette::black, 0.4), 2);
+    for (const double a : {1.3, 2.5, 3.7, 4.9}) {
+        cairo_move_to(cr, x + r * 0.12 * std::cos(a), y + r * 0.12 * std::sin(a));
+        cairo_line_to(cr, x + r * 0.8 * std::cos(a), y + r * 0.8 * std::sin(a));
+    }
+    c.stroke(colour.mix(palette::black, 0.25).alpha(0.6), std::max(1.0, r * 0.05));
 }
 
 void reed(const Canvas& c, double x, double baseY, double height, double lean, Rgba colour) {
