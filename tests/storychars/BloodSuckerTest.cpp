@@ -138,7 +138,13 @@ TEST(BloodSucker, DashesOnMissedTouchesThenLeaves) {
         EXPECT_EQ(fly->liveMode, LiveModes::ESCAPING);
         EXPECT_TRUE(fly->target().toOut);
         EXPECT_FALSE(fly->canCatchMe());
-        ASSERT_GE(storytest::runUntil([&] { rig.pass(); }, [&] { return fly->liveMode == LiveModes::SLEEPING; }, 200), 0);
+        // Far from its exit, a leaving fly takes another exit: it never turns back into the
+        // scene as an uncatchable wanderer.
+        fly->setX(fly->target().x < 500 ? 2600 : -1500);
+        rig.pass();
+        EXPECT_EQ(fly->liveMode, LiveModes::ESCAPING);
+        EXPECT_TRUE(fly->target().toOut);
+        ASSERT_GE(storytest::runUntil([&] { rig.pass(); }, [&] { return fly->liveMode == LiveModes::SLEEPING; }, 300), 0);
     }
 }
 
