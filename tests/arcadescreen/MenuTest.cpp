@@ -157,5 +157,20 @@ TEST(ArcadeMenu, TheTutorialHoldsTheGameUntilTouchedAway) {
     EXPECT_EQ(arcade.menu().numChildren(), 2) << "the tutorial is gone";
 }
 
+// A screen disposed in the middle of play (a repeat, a quit) leaves no BACK listener and
+// no red step behind: BACK reaches only the game shown now.
+TEST(ArcadeMenu, ADisposedHudHearsNoBackAndLeavesNoStep) {
+    ArcadeRig arcade;
+    arcade.open();
+    arcade.menu().lifeCount(5);
+    const std::shared_ptr<StandInLayer> old = arcade.layer;
+    ASSERT_EQ(old->updates.length(), 1);
+    arcade.open();
+    EXPECT_EQ(old->updates.length(), 0);
+    arcade.pressBack();
+    EXPECT_EQ(old->pauses, 0);
+    EXPECT_EQ(arcade.layer->pauses, 1);
+}
+
 }  // namespace
 }  // namespace arcadescreentest
