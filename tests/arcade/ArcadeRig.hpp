@@ -54,7 +54,7 @@ public:
     void placeAt(double x, double y);
 
     bool catchable = true;
-    bool asleep = false;
+    bool asleep = true;  // as every character starts: waiting for its first birth
     bool leaving = false;
     int updates = 0;
     std::shared_ptr<display::Texture> captured;

@@ -233,7 +233,9 @@ TEST(ArcadeCatch, EachBonusTakesEffectAndItsPointsCountAllTheSame) {
 TEST(ArcadeCatch, ScoresAreAddedInSixtyFourBitsAndClamped) {
     EmptyScene r;
     r.level->enableSuperTangue();
-    for (const double y : {450.0, 350.0}) EmptyScene::centreOn(*r.addPrey("f" + std::to_string(int(y))), TAP_X, y);
+    // Flying: the first catch passes the stage's limit, and the stage's end must not take
+    // the second fly away before the tongue reaches it.
+    for (const double y : {450.0, 350.0}) EmptyScene::wake(*r.addPrey("f" + std::to_string(int(y))), TAP_X, y);
     r.hud->score_ = INT_MAX - 30;
     r.shot();
     EXPECT_EQ(r.score(), INT_MAX);

@@ -67,16 +67,13 @@ std::shared_ptr<display::Image> centredImage(std::shared_ptr<display::Texture> p
     return image;
 }
 
-// Calls goAndRemove on every member of the list; whenever the list has become shorter,
-// from its first member again. Ends: each restart follows a removal.
+// Tells every member of the ending stage to leave, each while it is still in its list.
+// The members are taken before the first leaves: should the last one's removal build the
+// next stage at once, the new characters are not told to leave.
 template <class T>
-void tellEachToLeave(std::vector<std::shared_ptr<T>>& list) {
-    std::size_t i = 0;
-    while (i < list.size()) {
-        const std::size_t before = list.size();
-        const auto member = list[i];
-        member->goAndRemove();
-        i = list.size() < before ? 0 : i + 1;
+void tellEachToLeave(const std::vector<std::shared_ptr<T>>& members, const std::vector<std::shared_ptr<T>>& list) {
+    for (const auto& member : members) {
+        if (std::find(list.begin(), list.end(), member) != list.end()) member->goAndRemove();
     }
 }
 }  // namespace
@@ -524,8 +521,10 @@ void ArcadeLevel1::onEndStage(int index) {
 }
 
 void ArcadeLevel1::startNewStory() {
-    tellEachToLeave(hunts);
-    tellEachToLeave(hunters);
+    const auto prey = hunts;
+    const auto bees = hunters;
+    tellEachToLeave(prey, hunts);
+    tellEachToLeave(bees, hunters);
 }
 
 void ArcadeLevel1::onRemovedFly(const display::Event& event) {
