@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KLG.hpp"
+#include "segment/GSegment.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
 namespace chartest {
@@ -46,11 +47,19 @@ CharRig::CharRig()
       frogAtlas(chartest::frogAtlas()) {
     // A sound manager with nothing registered: every play writes "There is no sound id:"
     // with its path, which is how the tests hear what a character plays.
-    if (!KLG::soundMan()) KLG::initSoundManager(std::make_shared<TKSoundManager>(nullptr));
+    if (!KLG::soundMan()) {
+        KLG::initSoundManager(std::make_shared<TKSoundManager>(nullptr));
+        ownsSoundManager_ = true;
+    }
     stage->addChild(layer);
 }
 
-CharRig::~CharRig() { layer->dispose(); }
+// The silent sound manager goes with the rig, so a test after it in the same program starts
+// the game with the game's own.
+CharRig::~CharRig() {
+    layer->dispose();
+    if (ownsSoundManager_) GSegment::soundManager.reset();
+}
 
 void CharRig::pass() {
     layer->updates.run();

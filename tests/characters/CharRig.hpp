@@ -48,6 +48,9 @@ public:
     std::shared_ptr<RigLayer> layer;
     std::shared_ptr<display::TextureAtlas> flyAtlas;
     std::shared_ptr<display::TextureAtlas> frogAtlas;
+
+private:
+    bool ownsSoundManager_ = false;
 };
 
 // The fly atlas: flight and landed clips of 72 x 60 frames, the captured picture.

@@ -55,6 +55,9 @@ TEST(EveryStoryCharacter, TwentyThousandFramesOfRandomInput) {
     std::map<const HuntChar*, int> awake, longestAwake;
     bool pulling = false, paused = false;
     std::size_t mostPrey = 0;
+    // The holder also takes the droppings, which are in no prey list.
+    const int holderAtStart = rig.part->flysHolder->numChildren();
+    int mostInHolder = holderAtStart;
     const display::Point head = rig.part->gameData->headPosition;
 
     for (int frame = 0; frame < 20000; ++frame) {
@@ -77,6 +80,7 @@ TEST(EveryStoryCharacter, TwentyThousandFramesOfRandomInput) {
         rig.rig.frame();
 
         mostPrey = std::max(mostPrey, rig.part->hunts.size());
+        mostInHolder = std::max(mostInHolder, rig.part->flysHolder->numChildren());
         for (const auto& prey : members) {
             const bool resting = prey->liveMode == LiveModes::SLEEPING || prey->liveMode == LiveModes::LANDED;
             int& streak = awake[prey.get()];
@@ -92,6 +96,7 @@ TEST(EveryStoryCharacter, TwentyThousandFramesOfRandomInput) {
     for (const auto& [prey, longest] : longestAwake)
         EXPECT_LT(longest, 6000) << prey->className() << " stayed awake for " << longest << " frames";
     EXPECT_LE(mostPrey, built + 30) << "members made during play end";
+    EXPECT_LE(mostInHolder, holderAtStart + 40) << "droppings, fruit and pieces do not pile up in the holder";
     EXPECT_FALSE(rig.part->completed);
 }
 
