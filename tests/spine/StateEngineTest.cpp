@@ -309,6 +309,23 @@ TEST_F(StateEngineFlow, APartOfAChapterOutsideTheTablesKeepsTheMap) {
     EXPECT_TRUE(rig->log.has("::[StateEngine]- no part class for chapter 2 part 0"));
 }
 
+// "next" on the last part of a chapter whose successor is not in the tables: the player
+// lands on the map, where that part is open, instead of on a part with no panel.
+TEST_F(StateEngineFlow, NextIntoAChapterOutsideTheTablesGoesToTheMap) {
+    registerChapters({1});
+    for (int part = 0; part < 7; ++part) rig->map().openNewPart(0, part);
+    rig->playPart(0, 6);
+    rig->engine().setState("prtcmpltd");
+    rig->log.fresh();
+    rig->engine().setState("hide");
+    rig->engine().setState("nextgm");
+    ASSERT_TRUE(rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAP; }));
+    EXPECT_EQ(rig->root().currentGameScreen, nullptr);
+    EXPECT_NE(rig->map().getUserLevelPart("partB1"), nullptr);
+    EXPECT_FALSE(loaderShown());
+    EXPECT_TRUE(rig->log.has("::[StateEngine]- no part class for chapter 1 part 0"));
+}
+
 TEST_F(StateEngineFlow, AChapterThatFailsToLoadReturnsToTheMainMenu) {
     registerChapters({}, {0});
     rig->showMenu("pnmap");

@@ -153,11 +153,14 @@ void StateEngine::openGame(const OpenGameParamVO& gameParam, bool restart, bool 
                 " part number : " + std::to_string(gameParam.partNumber),
             *this);
     if (!GameGenerators::getLevelPartDefination(gameParam.levelNumber, gameParam.partNumber)) {
-        // A chapter the tables lack: whatever is shown stays, and no panel is left up.
+        // A chapter the tables lack: no panel is left up, and a menu shown stays. "next" from
+        // a part goes to the map, where the part is open: the part left behind has hidden its
+        // panel and could not be played on.
         console("no part class for chapter " + std::to_string(gameParam.levelNumber) + " part " +
                     std::to_string(gameParam.partNumber),
                 *this);
         sendState(ApplicationStates::HIDE_LOADER);
+        if (root().currentGameScreen) sendState(ApplicationStates::OPEN_MAP);
         return;
     }
     const int ticket = newTicket();
