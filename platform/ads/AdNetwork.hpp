@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.hpp"
 #include "platform/ads/AdOverlay.hpp"
 #include "platform/host/ListenerList.hpp"
 
@@ -33,10 +32,11 @@ public:
     // The standard banner, before it is scaled for the screen.
     static constexpr double kBannerWidth = 320, kBannerHeight = 50;
 
-    // Frames from a request to its "received": half a second of game time.
-    static constexpr int kReceiveFrames = build::fps / 2;
+    // Frames from a request to its "received": half a second of game time at `fps`.
+    static constexpr int receiveFramesAt(int fps) { return fps / 2; }
 
-    explicit AdNetwork(int receiveFrames = kReceiveFrames, Log log = {});
+    // `receiveFrames`: frames from a request to its "received".
+    explicit AdNetwork(int receiveFrames, Log log = {});
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;

@@ -48,7 +48,7 @@ FrameLoop::FrameLoop(const ProgramInfo& program, const RunOptions& options, cons
     images_ = std::make_unique<media::ImageLoader>(media::AssetRoot(assets), queue_);
     auto logLine = [&log](const std::string& line) { log << line << '\n'; };
     audio_ = std::make_unique<AudioOutput>(options.headless, program.fps, assets, queue_, logLine);
-    ads_ = std::make_unique<ads::AdNetwork>(ads::AdNetwork::kReceiveFrames, logLine);
+    ads_ = std::make_unique<ads::AdNetwork>(ads::AdNetwork::receiveFramesAt(program.fps), logLine);
     ads_->setScreenSize(width, height);
     overlay_ = std::make_shared<display::Stage>(width, height);
     overlay_->setName(kHostOverlayName);

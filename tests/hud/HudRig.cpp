@@ -59,9 +59,9 @@ HudRig::~HudRig() {
 AccountDataVO& HudRig::account() const { return KLG::getProxy<AccountProxy>(AccountProxy::NAME)->data(); }
 MapProxy& HudRig::map() const { return *KLG::getProxy<MapProxy>(MapProxy::NAME); }
 
-void HudRig::open(const PartSpec& spec) {
-    if (spec.recorded) openThrough(spec.levelNumber, spec.partNumber);
-    part = std::make_shared<StandInPart>(spec.name, spec.levelNumber, spec.partNumber, spec.duration);
+void HudRig::open(const StandInRecord& record) {
+    if (record.recorded) openThrough(record.levelNumber, record.partNumber);
+    part = std::make_shared<StandInPart>(record.name, record.levelNumber, record.partNumber, record.duration);
     show(part);
 }
 

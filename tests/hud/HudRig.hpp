@@ -35,7 +35,7 @@ public:
     bool startedOnStage = false;  // on the stage before the play menu opened anything
 };
 
-struct PartSpec {
+struct StandInRecord {
     std::string name = "partA1";
     int levelNumber = 0;
     int partNumber = 0;
@@ -50,7 +50,7 @@ public:
     ~HudRig();
 
     // Builds the part's screen as the state engine does and puts it on the stage.
-    void open(const PartSpec& spec = {});
+    void open(const StandInRecord& record = {});
     // The same for a part of the game (its record in the progress tree already).
     void show(std::shared_ptr<CGameScreenLevelLayer> layer);
 

@@ -132,7 +132,7 @@ TEST(Panel, ButtonsSendTheirStatesOnTheFirstTapOnly) {
         std::string mode;
         std::string button;
         std::vector<std::string> sent;
-        PartSpec part;
+        StandInRecord part;
     } cases[] = {
         {PlayMenuState::PAUSE, "resume", {PlayMenuState::RESUME}, {}},
         {PlayMenuState::PAUSE, "repeat", {PlayMenuState::RESTART_GAME}, {}},
@@ -180,7 +180,7 @@ TEST(Panel, ShownAgainActsAgain) {
 TEST(Panel, CaptionsAndTheBestScore) {
     struct Case {
         const char* what;
-        PartSpec part;
+        StandInRecord part;
         int storedBest;
         int score;
         std::string mode;

@@ -37,7 +37,7 @@ MenuRig::MenuRig(StateEngineClasses screens, int screenWidth, int screenHeight)
     : MenuRig(std::move(screens), false, screenWidth, screenHeight) {}
 
 MenuRig::MenuRig(StateEngineClasses screens, bool recording, int screenWidth, int screenHeight)
-    : headless(storage.path, kAssets, screenWidth, screenHeight, 1, ads::AdNetwork::kReceiveFrames,
+    : headless(storage.path, kAssets, screenWidth, screenHeight, 1, ads::AdNetwork::receiveFramesAt(KLG::fps()),
                [this](const std::string& line) { log.push_back(line); }),
       host(headless.host),
       stage(headless.stage),
