@@ -7,7 +7,7 @@
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 #include "game/arcade/library/afly03/Afly03Shit.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "platform/display/Image.hpp"
+#include "game/library/charecters/hunts/av06/FruitFlyBody.hpp"
 #include "tarnkit/math/EaseMove.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
@@ -20,19 +20,7 @@ Afly03::Afly03(ArcadeGameScreenGameLayer& game, std::shared_ptr<display::Texture
     : ArcadeHuntChar(game), flyAtlas(std::move(atlas)) {
     charID = "afly03";
     setBirthGap(birthGab);
-    // From the bottom up: the back legs, the carried fruit, the body.
-    if (auto legs = pictureOf(flyAtlas.get(), "backlegs")) {
-        auto image = std::make_shared<display::Image>(legs);
-        image->setX(-19);
-        image->setY(4);
-        image->setTouchable(false);
-        addChild(image);
-    }
-    fruitHolder = std::make_shared<display::Sprite>();
-    fruitHolder->setX(-24);
-    fruitHolder->setY(14);
-    fruitHolder->setTouchable(false);
-    addChild(fruitHolder);
+    fruitHolder = FruitFlyBody::dress(*this, pictureOf(flyAtlas.get(), "backlegs"));
     flyingMc = addClip(flyAtlas.get(), "flyav06flying", 25);
     fruitPictures_ = {pictureOf(flyAtlas.get(), "av06fruit1"), pictureOf(flyAtlas.get(), "av06fruit2"),
                       pictureOf(flyAtlas.get(), "av06fruit3"), pictureOf(flyAtlas.get(), "av06fruit4")};
@@ -57,9 +45,7 @@ void Afly03::born() {
     setVisible(true);
     t = 0;
     currentFruitIndex = Math2::randomIntRange(0, 3);
-    emptyFruitHolder();
-    if (const auto& fruit = fruitPictures_[std::size_t(currentFruitIndex)])
-        fruitHolder->addChild(std::make_shared<display::Image>(fruit));
+    FruitFlyBody::carry(*fruitHolder, fruitPictures_[std::size_t(currentFruitIndex)]);
     shitCount = 0;
     liveMode = LiveModes::FLYING;
     playFx(SoundList::FX_FLY06_PLAYING, 2);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "game/arcade/library/ArcadeHuntChar.hpp"
-#include "game/arcade/library/afly03/FruitDataVO.hpp"
 #include "game/core/play/FlyingTarget.hpp"
 #include "game/core/play/RandomIntGap.hpp"
+#include "game/library/charecters/hunts/av06/FruitDataVO.hpp"
 #include "game/library/charecters/motion/TimedFlight.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
-#include "platform/display/Stage.hpp"
+#include "game/library/charecters/hunts/crossing/FallSway.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
 namespace {
@@ -14,25 +14,13 @@ double fallTarget(const ArcadeGameScreenGameLayer& game) {
 
 Afly03Shit::Afly03Shit(std::shared_ptr<display::Texture> texture_, ArcadeGameScreenGameLayer& game)
     : ArcadeHuntChar(game), texture(std::move(texture_)), fall(Math2::randomIntRange(4, 6), fallTarget(game)) {
-    if (texture) {
-        image_ = std::make_shared<display::Image>(texture);
-        image_->setPivotX(std::floor(image_->width() / 2));
-        image_->setTouchable(false);
-        addChild(image_);
-    }
+    image_ = FallSway::hangPicture(*this, texture);
 }
 
 void Afly03Shit::place(double x, double y) { fall.place(*this, x, y); }
 
-double Afly03Shit::clockMs() {
-    display::Stage* onStage = stage();
-    return onStage ? std::floor(onStage->juggler().elapsedTime() * 1000 + 1e-6) : 0;
-}
-
 void Afly03Shit::update() {
-    fall.step(*this);
-    setRotation(rotation() + std::cos(clockMs() / 400) * 0.01);
-    if (fall.landed() && !isDead) deadSelf();
+    if (FallSway::fallStep(fall, *this) && !isDead) deadSelf();
 }
 
 void Afly03Shit::deadSelf() {

@@ -36,7 +36,6 @@ public:
 private:
     // Landed: a life when it lies inside the visible area, then off the scene.
     void deadSelf();
-    double clockMs();
 
     std::shared_ptr<display::Image> image_;
 };

@@ -4,6 +4,7 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/hunts/av06/Avf06Shit.hpp"
+#include "game/library/charecters/hunts/av06/FruitFlyBody.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
 namespace {
@@ -15,18 +16,7 @@ const std::array<FruitDataVO, 4> Avf06::fruits = {FruitDataVO(kFruitPictures[0],
 
 Avf06::Avf06(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_, RandomIntGap birthGab)
     : SecondsCrosser(game, std::move(flyAtlas_), birthGab, RandomIntGap(3, 5), true) {
-    if (auto legs = pictureOf(flyAtlas.get(), "backlegs")) {
-        auto picture = std::make_shared<display::Image>(legs);
-        picture->setX(-19);
-        picture->setY(4);
-        picture->setTouchable(false);
-        addChild(picture);
-    }
-    fruitHolder = std::make_shared<display::Sprite>();
-    fruitHolder->setX(-24);
-    fruitHolder->setY(14);
-    fruitHolder->setTouchable(false);
-    addChild(fruitHolder);
+    fruitHolder = FruitFlyBody::dress(*this, pictureOf(flyAtlas.get(), "backlegs"));
     flyingMc = addClip(flyAtlas.get(), "flyav06flying", 25);
     dead();
 }
@@ -35,12 +25,7 @@ void Avf06::born() {
     bornOnLine();
     crossToOtherLine();
     currentFruitIndex = Math2::randomIntRange(0, int(fruits.size()) - 1);
-    removeCarriedFruit();
-    if (auto fruit = pictureOf(flyAtlas.get(), kFruitPictures[currentFruitIndex])) {
-        auto picture = std::make_shared<display::Image>(fruit);
-        picture->setTouchable(false);
-        fruitHolder->addChild(picture);
-    }
+    FruitFlyBody::carry(*fruitHolder, pictureOf(flyAtlas.get(), kFruitPictures[currentFruitIndex]));
     shitCount = 0;
     setOffFlying(*flyingMc, SoundList::FX_FLY06_PLAYING, 2);
 }

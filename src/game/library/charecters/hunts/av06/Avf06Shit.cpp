@@ -11,12 +11,7 @@ double belowHead(const CGameScreenLevelLayer& game) { return game.gameData ? gam
 
 Avf06Shit::Avf06Shit(std::shared_ptr<display::Texture> texture_, CGameScreenLevelLayer& game)
     : HuntChar(game), texture(std::move(texture_)), fall(5, belowHead(game)), game_(&game) {
-    if (texture) {
-        auto picture = std::make_shared<display::Image>(texture);
-        picture->setPivotX(std::floor(picture->width() / 2));
-        picture->setTouchable(false);
-        addChild(picture);
-    }
+    FallSway::hangPicture(*this, texture);
 }
 
 void Avf06Shit::update() {

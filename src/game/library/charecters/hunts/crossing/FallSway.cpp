@@ -16,3 +16,12 @@ bool FallSway::fallStep(Falling& fall, display::DisplayObject& faller) {
     step(faller);
     return fall.landed();
 }
+
+std::shared_ptr<display::Image> FallSway::hangPicture(display::Sprite& faller, std::shared_ptr<display::Texture> texture) {
+    if (!texture) return nullptr;
+    auto picture = std::make_shared<display::Image>(std::move(texture));
+    picture->setPivotX(std::floor(picture->width() / 2));
+    picture->setTouchable(false);
+    faller.addChild(picture);
+    return picture;
+}

@@ -23,12 +23,7 @@ double frogMiddle(CGameScreenLevelLayer& layer) {
 
 Avf05_shit::Avf05_shit(std::shared_ptr<display::Texture> texture, CGameScreenLevelLayer& gameLayer)
     : CharacterBase(gameLayer), fall(0, frogMiddle(gameLayer)), gameLayer_(&gameLayer) {
-    if (texture) {
-        picture_ = std::make_shared<display::Image>(std::move(texture));
-        picture_->setPivotX(std::floor(picture_->width() / 2));
-        picture_->setTouchable(false);
-        addChild(picture_);
-    }
+    picture_ = FallSway::hangPicture(*this, std::move(texture));
     fall.speed = Math2::randomIntRange(3, 6);
 }
 
