@@ -14,6 +14,9 @@
 #include "game/levels/levelb/LevelBAssetsGroup.hpp"
 #include "game/levels/levelb/part1/LevelBPartA.hpp"
 #include "game/levels/levelb/part2/LevelBPartB.hpp"
+#include "game/levels/levelb/part3/LevelBPartC.hpp"
+#include "game/levels/levelb/part4/LevelBPartD.hpp"
+#include "game/levels/levelb/part5/LevelBPartE.hpp"
 #include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "platform/display/Image.hpp"
@@ -53,6 +56,9 @@ const std::vector<Row>& table() {
     static const std::vector<Row> rows = {
         {"LevelBPartA", "partB1", make<levelb::part1::LevelBPartA>(), 3, 0, {}, 1, 1, {300, 600}, false},
         {"LevelBPartB", "partB2", make<levelb::part2::LevelBPartB>(), 3, 0, {}, 2, 1, {300, 600}, true},
+        {"LevelBPartC", "partB3", make<levelb::part3::LevelBPartC>(), 3, 1, {150, 400}, 2, 1, {300, 600}, false},
+        {"LevelBPartD", "partB4", make<levelb::part4::LevelBPartD>(), 2, 1, {150, 400}, 2, 2, {200, 1000}, false},
+        {"LevelBPartE", "partB5", make<levelb::part5::LevelBPartE>(), 2, 1, {150, 400}, 2, 2, {200, 1000}, true},
     };
     return rows;
 }

@@ -1,0 +1,14 @@
+#include "game/levels/levelb/part4/LevelBPartD.hpp"
+
+#include <memory>
+
+#include "game/levels/levelb/LevelBRoster.hpp"
+#include "game/levels/levelb/part4/LevelPartData.hpp"
+
+namespace levelb::part4 {
+
+LevelBPartD::LevelBPartD()
+    : CGameScreenLevelLayer(std::make_shared<LevelPartData>(),
+                            chapterRoster({{PreyKind::Avf01, 2}, {PreyKind::Avf02, 1, RandomIntGap(150, 400)}}, 2, 2, RandomIntGap(200, 1000))) {}
+
+}  // namespace levelb::part4
