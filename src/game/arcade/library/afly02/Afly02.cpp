@@ -43,16 +43,6 @@ FreeTarget Afly02::attackTarget() const {
     return point;
 }
 
-void Afly02::showClip(const std::shared_ptr<display::MovieClip>& shown, const std::shared_ptr<display::MovieClip>& hidden) {
-    hidden->stop();
-    hidden->setVisible(false);
-    if (tween::Juggler* clock = hidden->juggler()) clock->remove(hidden);
-    shown->setVisible(true);
-    shown->stop();
-    shown->play();
-    if (display::Stage* onStage = game().stage()) onStage->juggler().add(shown);
-}
-
 void Afly02::born() {
     // The first point is reckoned from where the fly slept, and it faces by that place.
     target(innerTarget());
@@ -78,12 +68,12 @@ void Afly02::cruise() {
 
 void Afly02::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        const SteerPass pass = steerPass(steering, target_);
-        if (pass == SteerPass::Reached) {
+        const Steering::Pass pass = steering.pass(*this, target_.x, target_.y, kFarDistance);
+        if (pass == Steering::Pass::Reached) {
             arrive();
             return;
         }
-        if (pass == SteerPass::Far) {
+        if (pass == Steering::Pass::Far) {
             cruise();
             return;
         }
