@@ -9,6 +9,7 @@
 #include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
 #include "game/bonus/Bonus.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/avf02/BloodSuckerTargets.hpp"
 #include "platform/display/Stage.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/utilities/Math2.hpp"
@@ -31,17 +32,10 @@ void Afly02::target(const FreeTarget& value) {
 }
 
 FreeTarget Afly02::innerTarget(double minDistance) const {
-    FreeTarget point = createInnerTarget(minDistance);
-    point.scaleTo = Math2::getRandomBoolean() ? Math2::randomNumberRange(0.6, 1) : 1;
-    return point;
+    return BloodSuckerTargets::sized(createInnerTarget(minDistance));
 }
 
-FreeTarget Afly02::attackTarget() const {
-    const display::Point head = game().gameData ? game().gameData->headPosition : display::Point{};
-    FreeTarget point(head.x, head.y + 10);
-    point.toAttack = true;
-    return point;
-}
+FreeTarget Afly02::attackTarget() const { return BloodSuckerTargets::head(game()); }
 
 void Afly02::born() {
     // The first point is reckoned from where the fly slept, and it faces by that place.

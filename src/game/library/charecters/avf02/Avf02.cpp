@@ -5,6 +5,7 @@
 #include "console.hpp"
 #include "game/SoundList.hpp"
 #include "game/bonus/Bonus.hpp"
+#include "game/library/charecters/avf02/BloodSuckerTargets.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/frogs/GreenFrog.hpp"
@@ -77,17 +78,10 @@ void Avf02::target(const FreeTarget& value) {
 }
 
 FreeTarget Avf02::innerTarget(double minDistance) const {
-    FreeTarget point = Steering::innerTarget(gameLayer->displayArea, *this, minDistance);
-    point.scaleTo = Math2::getRandomBoolean() ? Math2::randomNumberRange(0.6, 1) : 1;
-    return point;
+    return BloodSuckerTargets::sized(Steering::innerTarget(gameLayer->displayArea, *this, minDistance));
 }
 
-FreeTarget Avf02::attackTarget() const {
-    const display::Point head = gameLayer->gameData ? gameLayer->gameData->headPosition : display::Point{};
-    FreeTarget point(head.x, head.y + 10);
-    point.toAttack = true;
-    return point;
-}
+FreeTarget Avf02::attackTarget() const { return BloodSuckerTargets::head(*gameLayer); }
 
 void Avf02::born() {
     // The first point is reckoned from where the fly slept, and it faces by that place.
