@@ -9,6 +9,17 @@
 #include "game/levels/levela/part5/LevelAPartE.hpp"
 #include "game/levels/levela/part6/LevelAPartF.hpp"
 #include "game/levels/levela/part7/LevelAPartG.hpp"
+#include "game/levels/levelc/LevelCAssetsGroup.hpp"
+#include "game/levels/levelc/LevelCSoundsGroup.hpp"
+#include "game/levels/levelc/part1/LevelCPartA.hpp"
+#include "game/levels/levelc/part2/LevelCPartB.hpp"
+#include "game/levels/levelc/part3/LevelCPartC.hpp"
+#include "game/levels/levelc/part4/LevelCPartD.hpp"
+#include "game/levels/levelc/part5/LevelCPartE.hpp"
+#include "game/levels/levelc/part6/LevelCPartF.hpp"
+#include "game/levels/levelc/part7/LevelCPartG.hpp"
+#include "game/levels/levelc/part8/LevelCPartH.hpp"
+#include "game/levels/levelc/part9/LevelCPartK.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -30,4 +41,10 @@ void GameChapters::registerAll() {
         GameGenerators::part<levela::part3::LevelAPartC>(), GameGenerators::part<levela::part4::LevelAPartD>(),
         GameGenerators::part<levela::part5::LevelAPartE>(), GameGenerators::part<levela::part6::LevelAPartF>(),
         GameGenerators::part<levela::part7::LevelAPartG>()});
+    chapter<LevelCAssetsGroup, LevelCSoundsGroup>(2, {
+        GameGenerators::part<levelc::part1::LevelCPartA>(), GameGenerators::part<levelc::part2::LevelCPartB>(),
+        GameGenerators::part<levelc::part3::LevelCPartC>(), GameGenerators::part<levelc::part4::LevelCPartD>(),
+        GameGenerators::part<levelc::part5::LevelCPartE>(), GameGenerators::part<levelc::part6::LevelCPartF>(),
+        GameGenerators::part<levelc::part7::LevelCPartG>(), GameGenerators::part<levelc::part8::LevelCPartH>(),
+        GameGenerators::part<levelc::part9::LevelCPartK>()});
 }
