@@ -3,6 +3,10 @@
 //   to the end of the part's first frame, each time with chapter A unloaded (median);
 // - story_frame_us: one pass of the loop of the busiest chapter A part (A7: its whole
 //   roster, a tongue in flight), logic only (median);
+// - story_all_frame_us: the same pass with every story character on the scene at once
+//   (the roster of tests/storychars/EveryStoryCharacter.hpp on A7's record, with the
+//   blood-suckers' atlases and the other characters' sounds beside chapter A's), a tongue
+//   in flight, logic only (median); that part plays beside A7, which waits paused;
 // - story_batches: draw batches of a busy frame of that part;
 // - story_rss_mb: peak resident memory of a run of its own that opens A7 once and plays
 //   it for 60 seconds with random pulls.
@@ -19,11 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "KLG.hpp"
 #include "Main.hpp"
 #include "application/ApplicationRoot.hpp"
 #include "application/GameScreenClasses.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/core/display/screens/ClassicGameScreen.hpp"
 #include "game/core/display/screens/IClassicGameScreen.hpp"
+#include "game/levels/levela/part7/LevelPartData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Platform.hpp"
 #include "platform/host/Runner.hpp"
@@ -32,7 +39,10 @@
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "sendState.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
+#include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tarnkit/utilities/Math2.hpp"
+#include "tests/storychars/EveryStoryCharacter.hpp"
 #include "utils/Trace.hpp"
 
 namespace fs = std::filesystem;
@@ -41,6 +51,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kBusiestPart = 6;  // A7
+constexpr int kWarmUpFrames = 300;  // frames of play before a part's passes are timed
+constexpr int kTimedPasses = 5000;
 
 double median(std::vector<double> values) {
     if (values.empty()) return -1;
@@ -80,13 +92,29 @@ void shoot(CGameScreenLevelLayer& part, double x, double y) {
     part.comboCount = 0;
 }
 
+// The median time of one pass of the part's loop, a tongue always out.
+double timePasses(CGameScreenLevelLayer& part) {
+    std::vector<double> us;
+    for (int i = 0; i < kTimedPasses; ++i) {
+        if (!part.shoted) shoot(part, Math2::randomIntRange(100, 1036), Math2::randomIntRange(80, 400));
+        const auto begin = Clock::now();
+        part.loop();
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+    }
+    return median(us);
+}
+
 // What the bench does, one step per frame of the run.
 struct Driver {
     int loads = 5;
     bool timings = true;  // false: the memory run, which only plays
-    enum class Phase { Menu, Loading, Loaded, Leaving, Play, Done } phase = Phase::Menu;
+    enum class Phase { Menu, Loading, Loaded, Leaving, Play, AllLoading, AllPlay, Done } phase = Phase::Menu;
     std::vector<double> loadMs;
     double frameUs = -1;
+    double allFrameUs = -1;
+    bool allLoaded = false;
+    std::shared_ptr<CGameScreenLevelLayer> allPart;
+    std::shared_ptr<ClassicGameScreen> allScreen;
     int batches = -1;
     int waitFrames = 0;
     int playFrames = 0;
@@ -102,16 +130,25 @@ struct Driver {
         phase = Phase::Loading;
     }
 
-    void measureFrames() {
-        // Let the characters come on first, then time passes with a tongue always out.
-        std::vector<double> us;
-        for (int i = 0; i < 5000; ++i) {
-            if (!part->shoted) shoot(*part, Math2::randomIntRange(100, 1036), Math2::randomIntRange(80, 400));
-            const auto begin = Clock::now();
-            part->loop();
-            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
-        }
-        frameUs = median(us);
+    // Every story character on A7's record, on a screen of its own beside A7's, which waits
+    // paused; the part starts when it joins the stage.
+    void openEveryCharacter() {
+        storyroster::otherStorySounds().registerWith(*KLG::soundMan());
+        part->pause();
+        allPart = std::make_shared<CGameScreenLevelLayer>(std::make_shared<levela::part7::LevelPartData>(),
+                                                          storyroster::everyStoryCharacter());
+        allScreen = ClassicGameScreen::make(allPart);
+        ApplicationRoot::instance()->currentGameScreen->parent()->addChild(allScreen);
+        waitFrames = 0;
+        phase = Phase::AllPlay;
+    }
+
+    void closeEveryCharacter() {
+        allScreen->removeFromParent();
+        allScreen->dispose();
+        allScreen.reset();
+        allPart.reset();
+        part->resume();
     }
 
     void countBatches(display::Stage& stage) {
@@ -172,14 +209,31 @@ struct Driver {
                 if (++waitFrames > 60) openPart();
                 break;
             case Phase::Play:
-                if (timings && playFrames == 300) {
-                    measureFrames();
+                if (timings && playFrames == kWarmUpFrames && allFrameUs < 0) {
+                    // Let the characters come on first.
+                    frameUs = timePasses(*part);
                     countBatches(*platform.stage);
+                    KLG::assetMan()->loadGroup(storyroster::bloodSuckerAtlases(), [this](const auto&) { allLoaded = true; });
+                    phase = Phase::AllLoading;
+                    break;
                 }
                 playRandomly(*platform.stage);
                 if (playFrames >= 3600) {
                     phase = Phase::Done;
                     platform.host.requestQuit();
+                }
+                break;
+            case Phase::AllLoading:
+                if (allLoaded) openEveryCharacter();
+                break;
+            case Phase::AllPlay:
+                // The part plays on its own frames, a tongue always out, until its characters
+                // have come on.
+                if (!allPart->shoted) shoot(*allPart, Math2::randomIntRange(100, 1036), Math2::randomIntRange(80, 400));
+                if (++waitFrames == kWarmUpFrames) {
+                    allFrameUs = timePasses(*allPart);
+                    closeEveryCharacter();
+                    phase = Phase::Play;
                 }
                 break;
             case Phase::Done:
@@ -203,6 +257,8 @@ bool runGame(Driver& driver, const fs::path& assets, const fs::path& storage) {
         platform.stage->addEventListener("enterFrame", [&](display::Event&) { driver.step(*game, platform); });
     });
     driver.part.reset();
+    driver.allPart.reset();
+    driver.allScreen.reset();
     game.reset();
     Trace::setSink({});
     fs::remove_all(storage);
@@ -234,10 +290,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("story_frame_us=%.1f\n", driver.frameUs);
+    std::printf("story_all_frame_us=%.1f\n", driver.allFrameUs);
     std::printf("story_batches=%d\n", driver.batches);
     std::printf("chapter_load_ms=%.1f\n", median(driver.loadMs));
     std::fflush(stdout);
     // The memory of one minute of play, in a process of its own so the loads above do not count.
-    const std::string memory = "\"" + std::string(argv[0]) + "\" --memory";
+    std::string memory = "\"";
+    memory += argv[0];
+    memory += "\" --memory";
     return std::system(memory.c_str()) == 0 ? 0 : 1;
 }

@@ -9,27 +9,10 @@
 
 #include "game/core/modes/LiveModes.hpp"
 #include "tarnkit/utilities/RandomGenerator.hpp"
+#include "tests/storychars/EveryStoryCharacter.hpp"
 #include "tests/storychars/StoryRig.hpp"
 
 namespace {
-
-// Every kind the story table builds (the gold flies come through the roster's own column).
-PartRoster everyStoryCharacter() {
-    PartRoster roster;
-    const auto& table = CharacterFactory::story().prey;
-    const PreyKind kinds[] = {PreyKind::Avf01, PreyKind::Avf02, PreyKind::Avf02B, PreyKind::Avf03,
-                              PreyKind::DragonFly, PreyKind::Avf04, PreyKind::Avf05, PreyKind::Avf06};
-    for (PreyKind kind : kinds) {
-        if (!table.count(kind)) continue;
-        const int count = kind == PreyKind::Avf01 || kind == PreyKind::DragonFly ? 2 : 1;
-        roster.prey.push_back({kind, count, RandomIntGap(60, 400)});
-    }
-    roster.landable = {0, 1};
-    roster.goldFlies = 2;
-    roster.bees = 2;
-    roster.beeGap = RandomIntGap(250, 600);
-    return roster;
-}
 
 bool errorLine(const std::string& line) {
     static const char* const kinds[] = {"rror", "no frames", "no picture", "no character is built"};
@@ -43,7 +26,7 @@ TEST(EveryStoryCharacter, TwentyThousandFramesOfRandomInput) {
     auto record = playtest::a1Record();
     record->duration = 400;  // seconds: the countdown outlasts the run
     record->bonuses = {"supertarget", "potionfly", "potionbee", "superspeed", "supertangue"};
-    const PartRoster roster = everyStoryCharacter();
+    const PartRoster roster = storyroster::everyStoryCharacter();
     rig.open(roster, record, CharacterFactory::story());
     const std::size_t built = rig.part->hunts.size();
     ASSERT_GE(built, 9u);

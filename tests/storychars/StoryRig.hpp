@@ -6,21 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "assets/AssetsENUM.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/library/charecters/HuntChar.hpp"
 #include "platform/display/Sprite.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsGroup.hpp"
 #include "tests/play/PlayRig.hpp"
+#include "tests/storychars/EveryStoryCharacter.hpp"
 
 namespace storytest {
 
 inline void loadBloodSuckers(playtest::PlayRig& rig) {
-    auto group = std::make_shared<TKAssetsGroup>("bloodsuckers", "gamescreen");
-    group->textureAtlases.emplace_back(AssetsENUM::AV02, AssetsENUM::AV02_XML);
-    group->textureAtlases.emplace_back(AssetsENUM::AV02B, AssetsENUM::AV02B_XML);
     bool loaded = false;
-    rig.rig.assets().loadGroup(group, [&](const auto&) { loaded = true; });
+    rig.rig.assets().loadGroup(storyroster::bloodSuckerAtlases(), [&](const auto&) { loaded = true; });
     for (int i = 0; i < 200 && !loaded; ++i) rig.rig.frame();
     EXPECT_TRUE(loaded) << "the blood-suckers' pictures";
 }

@@ -1,6 +1,5 @@
 #include "game/playmenu/comonents/PausePanelVC.hpp"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "KLG.hpp"
@@ -10,27 +9,8 @@
 #include "sys/Config.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
-namespace {
-
-constexpr std::uint32_t WHITE = 0xFFFFFF;
-
-std::shared_ptr<display::TextField> caption(double width, double height, const std::string& text, double size,
-                                            std::uint32_t color, bool bold = false) {
-    auto field = std::make_shared<display::TextField>(width, height, text, Config::FONTNAME, size, color, bold);
-    field->setVAlign(display::VAlign::Top);
-    field->setPivotX(width / 2);
-    return field;
-}
-
-}  // namespace
-
-PausePanelVC::PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, PlayGameMenuClassic* playMenu) {
-    shadowLight = std::make_shared<display::Image>(mainAtlas->getTexture("pausePanalShadowLight"));
-    addChild(shadowLight);
-    stretchShadow();
-
-    content = std::make_shared<display::Sprite>();
-    addChild(content);
+PausePanelVC::PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, PlayGameMenuClassic* playMenu)
+    : ScorePanelBase(*mainAtlas) {
     auto heading = [&](std::shared_ptr<display::Texture> picture) {
         auto image = std::make_shared<display::Image>(std::move(picture));
         image->setPivotX(image->width() / 2);
@@ -44,41 +24,16 @@ PausePanelVC::PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, Pla
     captionLevelCompleted->setY(kHeadingY);
     captionLevelFailed = heading(mainAtlas->getTexture("failedCap"));
 
-    captionCurrentPart = caption(100, 50, std::string("00") + "/" + "00", 40, WHITE);
-    captionCurrentPart->setY(captionLevel->height() + 10);
-    captionHighScore = caption(217, 54, "HIGH SCORE", 50, WHITE, true);
-    captionHighScore->setY(captionCurrentPart->y() + captionCurrentPart->height() + 10);
-    captionCurrentHightScore = caption(100, 60, "", 60, ORANGE);
-    captionCurrentHightScore->setY(captionHighScore->y() + captionHighScore->height());
-    captionScore = caption(217, 54, "SCORE", 50, WHITE, true);
-    captionScore->setY(captionCurrentHightScore->y() + captionCurrentHightScore->height() + 10);
-    captionCurrentScore = caption(100, 60, "", 60, ORANGE);
-    captionCurrentScore->setY(captionScore->y() + captionScore->height());
-    for (const auto& field :
-         {captionCurrentPart, captionHighScore, captionCurrentHightScore, captionScore, captionCurrentScore}) {
-        content->addChild(field);
-    }
+    captionCurrentPart = caption(100, 50, std::string("00") + "/" + "00", 40, WHITE, captionLevel->height() + 10);
+    content->addChild(captionCurrentPart);
+    const double scoresBottom =
+        addScoreCaptions(captionCurrentPart->y() + captionCurrentPart->height() + 10, 10, true, "");
     controls = std::make_shared<PausePanelControlsVC>(mainAtlas, playMenu);
-    controls->setY(captionCurrentScore->y() + captionCurrentScore->height() + 20);
+    controls->setY(scoresBottom + 20);
     content->addChild(controls);
 
-    // Fitted once, as built, into the screen's width and its height less 20 (at most 830),
-    // with its axis at the middle of the screen.
-    const double sw = Config::screenWidth;
-    const double sh = Config::screenHeight;
-    const display::Rectangle built = content->getBounds(content.get());
-    const double boxHeight = std::min(sh - 20, kMaxContentHeight);
-    const double scale = built.width > 0 && built.height > 0 ? std::min(sw / built.width, boxHeight / built.height) : 1;
-    content->setScale(scale);
-    content->setX(sw / 2);
-    content->setY((sh - built.height * scale) / 2 - built.y * scale);
-
-    setVisible(false);
-}
-
-void PausePanelVC::stretchShadow() {
-    shadowLight->setWidth(Config::screenWidth);
-    shadowLight->setHeight(Config::screenHeight);
+    // Fitted once, as built, into the screen's width and its height less 20 (at most 830).
+    fitContent(20, kMaxContentHeight);
 }
 
 void PausePanelVC::show(const std::string& mode) {
@@ -124,15 +79,12 @@ void PausePanelVC::show(const std::string& mode) {
 
 void PausePanelVC::showCaptions(const std::string& mode) {
     controls->show(mode);
-    for (const auto& field :
-         {captionCurrentPart, captionHighScore, captionCurrentHightScore, captionScore, captionCurrentScore}) {
-        field->setVisible(true);
-    }
+    captionCurrentPart->setVisible(true);
+    setScoreCaptionsVisible(true);
 }
 
 // A heading still growing must not call back into a panel that is gone.
 void PausePanelVC::dispose() {
     if (display::Stage* onStage = stage()) onStage->juggler().removeTweens(captionLevelCompleted.get());
-    removeChildren(true);
-    display::Sprite::dispose();
+    ScorePanelBase::dispose();
 }

@@ -2,18 +2,15 @@
 #include <memory>
 #include <string>
 
+#include "game/playmenu/comonents/ScorePanelBase.hpp"
 #include "game/playmenu/comonents/pausepanel/PausePanelControlsVC.hpp"
-#include "platform/display/Image.hpp"
-#include "platform/display/Sprite.hpp"
-#include "platform/display/TextField.hpp"
-#include "platform/display/TextureAtlas.hpp"
 
 class PlayGameMenuClassic;
 
 // The panel of a paused, completed or failed story part: the screen darkened, a heading,
 // the part's number, its best and running score, and the button row. The play menu fills
 // the three captions before each show.
-class PausePanelVC : public display::Sprite {
+class PausePanelVC : public ScorePanelBase {
 public:
     PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, PlayGameMenuClassic* playMenu);
 
@@ -22,29 +19,19 @@ public:
     // "pause", "prtcmpltd" or "prtfaild". The completed heading grows in first; its
     // captions, buttons and sound come when it has.
     void show(const std::string& mode);
-    void hide() { setVisible(false); }
     void dispose() override;
 
     static constexpr double kGrowSeconds = 0.5;
     static constexpr double kHeadingStartY = 384;
     static constexpr double kHeadingY = 70;
     static constexpr double kMaxContentHeight = 830;
-    static constexpr std::uint32_t ORANGE = 0xFCAF17;
 
-    std::shared_ptr<display::Image> shadowLight;
     std::shared_ptr<PausePanelControlsVC> controls;
     std::shared_ptr<display::Image> captionLevel;
     std::shared_ptr<display::TextField> captionCurrentPart;
-    std::shared_ptr<display::TextField> captionHighScore;
-    std::shared_ptr<display::TextField> captionCurrentHightScore;
-    std::shared_ptr<display::TextField> captionScore;
-    std::shared_ptr<display::TextField> captionCurrentScore;
     std::shared_ptr<display::Image> captionLevelCompleted;
     std::shared_ptr<display::Image> captionLevelFailed;
-    // The column of headings, captions and buttons, scaled once to fit the screen.
-    std::shared_ptr<display::Sprite> content;
 
 private:
     void showCaptions(const std::string& mode);
-    void stretchShadow();
 };
