@@ -4,9 +4,8 @@
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 #include "game/bonus/BonusDealer.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/motion/OffScene.hpp"
 #include "tarnkit/utilities/Math2.hpp"
-
-const display::Rectangle AGoldFly::kFlightBounds{-400, -400, 1136 + 800, 768 + 800};
 
 AGoldFly::AGoldFly(ArcadeGameScreenGameLayer& game, std::shared_ptr<display::TextureAtlas> atlas, RandomIntGap birthGab)
     : ArcadeHuntChar(game), flyAtlas(std::move(atlas)) {
@@ -42,15 +41,7 @@ void AGoldFly::born() {
 void AGoldFly::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
         heading.step(*this);
-        const display::Rectangle bounds = getBounds(&game());
-        const bool seen = game().displayArea.intersects(bounds);
-        if (!inside) {
-            inside = seen;
-        } else if (!seen) {
-            dead();
-            return;
-        }
-        if (!kFlightBounds.intersects(bounds)) {
+        if (OffScene::flightOver(inside, getBounds(&game()), game().displayArea)) {
             dead();
             return;
         }

@@ -31,11 +31,6 @@ public:
     using HuntChar::mark;
     std::shared_ptr<display::Texture> getCapturedTexture() override;
 
-    // Beyond this box the flight is over, seen or not: a fly that crosses along a strip
-    // of the scene the screen does not show, or is sent off from outside it, would
-    // otherwise fly on for ever, hold the bonus and keep its stage from ending.
-    static const display::Rectangle kFlightBounds;
-
     std::shared_ptr<display::MovieClip> flyingMc;
     std::shared_ptr<display::TextureAtlas> flyAtlas;
     bool inside = false;  // the fly has met the visible area during this flight

@@ -6,14 +6,8 @@
 #include "game/bonus/BonusDealer.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/motion/OffScene.hpp"
 #include "tarnkit/utilities/Math2.hpp"
-
-namespace {
-// Far beyond the game area and both spawn boxes: no crossing reaches it, but a fly sent
-// off from outside the visible area (a long shot past the edge scares it there, before it
-// has ever been seen) would fly on for ever and keep its bonus from every other carrier.
-const display::Rectangle kFlightBounds{-400, -400, 1136 + 800, 768 + 800};
-}  // namespace
 
 GoldFly::GoldFly(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_, RandomIntGap birthGab_)
     : HuntChar(game), birthGab(birthGab_), gameLayer(&game), flyAtlas(std::move(flyAtlas_)) {
@@ -45,11 +39,8 @@ void GoldFly::born() {
 void GoldFly::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
         heading_.step(*this);
-        const display::Rectangle bounds = getBounds(gameLayer);
-        const bool seen = gameLayer->displayArea.intersects(bounds);
-        if (!inside) inside = seen;
         // It does not stop at its point: it flies on until it has left the visible area.
-        if ((inside && !seen) || !kFlightBounds.intersects(bounds)) {
+        if (OffScene::flightOver(inside, getBounds(gameLayer), gameLayer->displayArea)) {
             dead();
             return;
         }
