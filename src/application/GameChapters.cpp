@@ -9,6 +9,17 @@
 #include "game/levels/levela/part5/LevelAPartE.hpp"
 #include "game/levels/levela/part6/LevelAPartF.hpp"
 #include "game/levels/levela/part7/LevelAPartG.hpp"
+#include "game/levels/levelb/LevelBAssetsGroup.hpp"
+#include "game/levels/levelb/LevelBSoundsGroup.hpp"
+#include "game/levels/levelb/part1/LevelBPartA.hpp"
+#include "game/levels/levelb/part2/LevelBPartB.hpp"
+#include "game/levels/levelb/part3/LevelBPartC.hpp"
+#include "game/levels/levelb/part4/LevelBPartD.hpp"
+#include "game/levels/levelb/part5/LevelBPartE.hpp"
+#include "game/levels/levelb/part6/LevelBPartF.hpp"
+#include "game/levels/levelb/part7/LevelBPartG.hpp"
+#include "game/levels/levelb/part8/LevelBPartH.hpp"
+#include "game/levels/levelb/part9/LevelBPartK.hpp"
 #include "game/levels/levelc/LevelCAssetsGroup.hpp"
 #include "game/levels/levelc/LevelCSoundsGroup.hpp"
 #include "game/levels/levelc/part1/LevelCPartA.hpp"
@@ -41,6 +52,12 @@ void GameChapters::registerAll() {
         GameGenerators::part<levela::part3::LevelAPartC>(), GameGenerators::part<levela::part4::LevelAPartD>(),
         GameGenerators::part<levela::part5::LevelAPartE>(), GameGenerators::part<levela::part6::LevelAPartF>(),
         GameGenerators::part<levela::part7::LevelAPartG>()});
+    chapter<LevelBAssetsGroup, LevelBSoundsGroup>(1, {
+        GameGenerators::part<levelb::part1::LevelBPartA>(), GameGenerators::part<levelb::part2::LevelBPartB>(),
+        GameGenerators::part<levelb::part3::LevelBPartC>(), GameGenerators::part<levelb::part4::LevelBPartD>(),
+        GameGenerators::part<levelb::part5::LevelBPartE>(), GameGenerators::part<levelb::part6::LevelBPartF>(),
+        GameGenerators::part<levelb::part7::LevelBPartG>(), GameGenerators::part<levelb::part8::LevelBPartH>(),
+        GameGenerators::part<levelb::part9::LevelBPartK>()});
     chapter<LevelCAssetsGroup, LevelCSoundsGroup>(2, {
         GameGenerators::part<levelc::part1::LevelCPartA>(), GameGenerators::part<levelc::part2::LevelCPartB>(),
         GameGenerators::part<levelc::part3::LevelCPartC>(), GameGenerators::part<levelc::part4::LevelCPartD>(),

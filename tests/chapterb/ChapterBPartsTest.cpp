@@ -17,6 +17,10 @@
 #include "game/levels/levelb/part3/LevelBPartC.hpp"
 #include "game/levels/levelb/part4/LevelBPartD.hpp"
 #include "game/levels/levelb/part5/LevelBPartE.hpp"
+#include "game/levels/levelb/part6/LevelBPartF.hpp"
+#include "game/levels/levelb/part7/LevelBPartG.hpp"
+#include "game/levels/levelb/part8/LevelBPartH.hpp"
+#include "game/levels/levelb/part9/LevelBPartK.hpp"
 #include "game/library/charecters/hunters/hunterA/Hunter01.hpp"
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "platform/display/Image.hpp"
@@ -59,6 +63,10 @@ const std::vector<Row>& table() {
         {"LevelBPartC", "partB3", make<levelb::part3::LevelBPartC>(), 3, 1, {150, 400}, 2, 1, {300, 600}, false},
         {"LevelBPartD", "partB4", make<levelb::part4::LevelBPartD>(), 2, 1, {150, 400}, 2, 2, {200, 1000}, false},
         {"LevelBPartE", "partB5", make<levelb::part5::LevelBPartE>(), 2, 1, {150, 400}, 2, 2, {200, 1000}, true},
+        {"LevelBPartF", "partB6", make<levelb::part6::LevelBPartF>(), 2, 2, {100, 400}, 1, 2, {200, 1000}, false},
+        {"LevelBPartG", "partB7", make<levelb::part7::LevelBPartG>(), 2, 2, {100, 400}, 1, 2, {200, 1000}, false},
+        {"LevelBPartH", "partB8", make<levelb::part8::LevelBPartH>(), 2, 3, {20, 600}, 1, 2, {100, 1000}, true},
+        {"LevelBPartK", "partB9", make<levelb::part9::LevelBPartK>(), 0, 3, {10, 600}, 1, 3, {50, 1000}, false},
     };
     return rows;
 }

@@ -7,3 +7,5 @@ target_sources(tests_chapterb PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/PlatformRig.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/LoopbackAudio.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/spine/Storage.cpp)
+# The played test writes its save's progress with the AMF 3 tool.
+add_dependencies(tests_chapterb amf3tool)

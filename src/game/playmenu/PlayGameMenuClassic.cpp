@@ -110,25 +110,14 @@ void PlayGameMenuClassic::gameOver() {
     sendState(_score >= goal || goal == 0 ? PlayMenuState::PART_COMPLETED : PlayMenuState::PART_FAILED);
 }
 
+// The state engine, on "resm" after the tutorial, resumes the sounds and the part, and the
+// mode starts the clock and shows the HUD.
 void PlayGameMenuClassic::openTutorial() {
     stopClock();
-    playControl->hide();
-    KLG::soundMan()->pauseAllSounds();
-    gameLayer->pause();
     std::shared_ptr<display::Texture> picture = KLG::assetMan()->getTexture(AssetsENUM::TUTORIAL_FIRST);
     if (!picture) console("the tutorial picture is not loaded: the tutorial shows without it", *this);
-    tutorial_ = std::make_shared<ClassicTutorialVC>(std::move(picture));
-    tutorialListener_ =
-        tutorial_->addEventListener("removed", [this](display::Event& event) { onTutorialRemoved(event); });
-    addChild(tutorial_);
-}
-
-void PlayGameMenuClassic::onTutorialRemoved(display::Event& event) {
-    if (event.targetObject() != tutorial_.get()) return;
-    tutorial_->removeEventListener("removed", tutorialListener_);
-    tutorialListener_ = 0;
-    tutorial_.reset();
-    sendState(PlayMenuState::RESUME);
+    tutorial_.open(*this, *playControl, *gameLayer, std::make_shared<ClassicTutorialVC>(std::move(picture)),
+                   [] { sendState(PlayMenuState::RESUME); });
 }
 
 void PlayGameMenuClassic::setMode(const std::string& modeState) {
@@ -195,10 +184,7 @@ void PlayGameMenuClassic::dispose() {
     userPartData.reset();
     if (stageListener_) removeEventListener("addedToStage", stageListener_);
     stageListener_ = 0;
-    if (tutorial_) {
-        tutorial_->removeEventListener("removed", tutorialListener_);
-        tutorial_.reset();
-    }
+    tutorial_.close();
     removeChild(playControl, true);
     removeChild(pausePanel, true);
     if (timer) {

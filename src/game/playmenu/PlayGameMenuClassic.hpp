@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/playmenu/IPlayGameMenuClassic.hpp"
+#include "game/playmenu/TutorialCover.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
@@ -10,7 +11,6 @@ namespace host {
 class Timer;
 }
 class CGameScreenLevelLayer;
-class ClassicTutorialVC;
 class InGameControlVC;
 class MapProxy;
 class PausePanelVC;
@@ -40,7 +40,7 @@ public:
     void dispose() override;
 
     const std::string& getMode() const override { return mode; }
-    bool tutorialShown() const override { return tutorial_ != nullptr; }
+    bool tutorialShown() const override { return tutorial_.isOpen(); }
     std::shared_ptr<UserLevelPartDataVO> getUserPartData() const override { return userPartData; }
     int getScore() const override { return _score; }
 
@@ -60,7 +60,6 @@ private:
     void startClock();
     void fillCaptions();
     void recordBestScore();
-    void onTutorialRemoved(display::Event& event);
 
     void modeHide();
     void modePause();
@@ -75,7 +74,6 @@ private:
     int _score = 0;
     std::shared_ptr<display::TextureAtlas> mainAtlasPack;
     std::shared_ptr<PausePanelVC> pausePanel;
-    std::shared_ptr<ClassicTutorialVC> tutorial_;
-    display::ListenerId tutorialListener_ = 0;
+    TutorialCover tutorial_;
     display::ListenerId stageListener_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "KLG.hpp"
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "game/library/charecters/motion/FrameFlight.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
 ArcadeCrossingFly::ArcadeCrossingFly(ArcadeGameScreenGameLayer& game, std::shared_ptr<display::TextureAtlas> atlas,
@@ -40,17 +39,7 @@ void ArcadeCrossingFly::born() {
 }
 
 void ArcadeCrossingFly::update() {
-    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        FrameFlight::step(*this, target_.x, target_.y, t, speed, easing);
-        // A leg whose time is up stands on its point: arrived, whatever the bounds.
-        if (arrivedAt(target_.x, target_.y) || FrameFlight::timeUp(t, speed)) {
-            dead();
-            return;
-        }
-    } else {
-        sleepStep();
-    }
-    ++t;
+    flyOrSleep([this] { return flyLeg(target_.x, target_.y, speed, easing); });
 }
 
 void ArcadeCrossingFly::dead() {

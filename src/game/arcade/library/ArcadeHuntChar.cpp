@@ -25,23 +25,5 @@ bool ArcadeHuntChar::sleepOrLeave() {
 FreeTarget ArcadeHuntChar::createInnerTarget(double minDistance) const {
     display::Rectangle area = game_->displayArea;
     area.height -= 50;
-    const display::Point p = Steering::innerPoint(area, *this, minDistance);
-    FreeTarget point(p.x, p.y);
-    point.inner = true;
-    return point;
-}
-
-FreeTarget ArcadeHuntChar::getDirectOutTarget() const {
-    const FlyingTarget p = getDirectTarget(true);
-    FreeTarget point(p.x, p.y);
-    point.toOut = true;
-    return point;
-}
-
-ArcadeHuntChar::SteerPass ArcadeHuntChar::steerPass(Steering& steering, const FreeTarget& target) {
-    const double d = Steering::distance(*this, target.x, target.y);
-    if (d / 2 < steering.speed) return SteerPass::Reached;
-    if (d > kFarDistance) return SteerPass::Far;
-    steering.steer(*this, target.x, target.y, d);
-    return SteerPass::Moved;
+    return Steering::innerTarget(area, *this, minDistance);
 }

@@ -31,14 +31,8 @@ protected:
     // A point of the visible area (its lowest 50 units left out) at least minDistance
     // from the character, drawn again while nearer.
     FreeTarget createInnerTarget(double minDistance = 60) const;
-    // A point of either spawn line, to leave the scene through.
-    FreeTarget getDirectOutTarget() const;
 
-    // One steering pass toward `target`: Reached when half the distance is below the
-    // speed, Far when the target lies beyond 2000 (the kind takes a new one), otherwise
-    // the heading turns and the character moves one step.
-    enum class SteerPass { Reached, Far, Moved };
-    SteerPass steerPass(Steering& steering, const FreeTarget& target);
+    // A steering kind beyond this distance from its point takes a new one.
     static constexpr double kFarDistance = 2000;
 
 private:

@@ -120,38 +120,19 @@ void PlayMenuArcadeGame::resume() {
 void PlayMenuArcadeGame::hide() { pausePanel->hide(); }
 
 void PlayMenuArcadeGame::openTutorial() {
-    if (phase_ != Phase::Playing || tutorial_) return;
+    if (phase_ != Phase::Playing || tutorial_.isOpen()) return;
     phase_ = Phase::Tutorial;
     AccountDataVO& account = accountProxy->data();
     if (account.firstArcadeTuto != 0) {
         account.firstArcadeTuto = 0;
         accountProxy->saveTutorialSetting();
     }
-    playControl->hide();
-    KLG::soundMan()->pauseAllSounds();
-    gameLayer->pause();
-    tutorial_ = std::make_shared<ArcadeTutorialVC>();
-    tutorialListener_ =
-        tutorial_->addEventListener("removed", [this](display::Event& event) { onTutorialRemoved(event); });
-    addChild(tutorial_);
-}
-
-void PlayMenuArcadeGame::onTutorialRemoved(display::Event& event) {
-    if (event.targetObject() != tutorial_.get()) return;
-    tutorial_->removeEventListener("removed", tutorialListener_);
-    tutorialListener_ = 0;
-    tutorial_.reset();
-    resume();
+    tutorial_.open(*this, *playControl, *gameLayer, std::make_shared<ArcadeTutorialVC>(), [this] { resume(); });
 }
 
 void PlayMenuArcadeGame::dispose() {
     console("dispose", *this);
-    if (tutorial_) {
-        tutorial_->removeEventListener("removed", tutorialListener_);
-        tutorialListener_ = 0;
-        removeChild(tutorial_, true);
-        tutorial_.reset();
-    }
+    tutorial_.close();
     removeChild(playControl, true);
     removeChild(pausePanel, true);
     display::Sprite::dispose();

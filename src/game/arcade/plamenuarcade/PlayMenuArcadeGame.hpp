@@ -4,13 +4,13 @@
 
 #include "game/arcade/core/display/IArcadePlayMenu.hpp"
 #include "game/arcade/plamenuarcade/IPlayMenuArcadeGame.hpp"
+#include "game/playmenu/TutorialCover.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
 class AccountProxy;
 class ArcadeInGameControlVC;
 class ArcadePausePanelVC;
-class ArcadeTutorialVC;
 class GameLayer;
 
 // The arcade's menu layer, drawn over the play layer: it owns the score and the lives,
@@ -57,14 +57,11 @@ public:
     std::shared_ptr<ArcadeInGameControlVC> playControl;
 
 private:
-    void onTutorialRemoved(display::Event& event);
-
     int _lifeCount = kStartLives;
     std::shared_ptr<ArcadePausePanelVC> pausePanel;
     int _score = 0;
     std::shared_ptr<display::TextureAtlas> mainAtlasPack;
     std::shared_ptr<AccountProxy> accountProxy;
     Phase phase_ = Phase::Playing;
-    std::shared_ptr<ArcadeTutorialVC> tutorial_;
-    display::ListenerId tutorialListener_ = 0;
+    TutorialCover tutorial_;
 };

@@ -6,6 +6,7 @@
 #include "console.hpp"
 #include "game/core/display/screenlayer/GameLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/motion/FrameFlight.hpp"
 #include "platform/display/Stage.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tarnkit/math/Geo.hpp"
@@ -117,6 +118,13 @@ FlyingTarget CharacterBase::getDirectTarget(bool inculudeBornPlace) const {
     return FlyingTarget(p.x, p.y);
 }
 
+FreeTarget CharacterBase::getDirectOutTarget() const {
+    const FlyingTarget p = getDirectTarget(true);
+    FreeTarget point(p.x, p.y);
+    point.toOut = true;
+    return point;
+}
+
 void CharacterBase::faceToward(double targetX, display::DisplayObject& turned) {
     const double size = std::abs(turned.scaleX());
     if (targetX > x()) {
@@ -130,6 +138,11 @@ void CharacterBase::faceToward(double targetX, display::DisplayObject& turned) {
 
 bool CharacterBase::arrivedAt(double targetX, double targetY) const {
     return Geo::contractRectangle(getBounds(parent()), 85).containsPoint(targetX, targetY);
+}
+
+bool CharacterBase::flyLeg(double targetX, double targetY, double speed, EaseMove::Function easing) {
+    FrameFlight::step(*this, targetX, targetY, t, speed, easing);
+    return arrivedAt(targetX, targetY) || FrameFlight::timeUp(t, speed);
 }
 
 std::shared_ptr<display::MovieClip> CharacterBase::addClip(const display::TextureAtlas* atlas, std::string_view prefix,
@@ -152,6 +165,17 @@ std::shared_ptr<display::Texture> CharacterBase::pictureOf(const display::Textur
     auto picture = atlas ? atlas->getTexture(name) : nullptr;
     if (!picture) console("no picture \"" + name + "\" in the character's atlas", *this);
     return picture;
+}
+
+void CharacterBase::showClip(const std::shared_ptr<display::MovieClip>& shown,
+                             const std::shared_ptr<display::MovieClip>& hidden) {
+    hidden->stop();
+    hidden->setVisible(false);
+    if (tween::Juggler* clock = hidden->juggler()) clock->remove(hidden);
+    shown->setVisible(true);
+    shown->stop();
+    shown->play();
+    if (display::Stage* onStage = layer_->stage()) onStage->juggler().add(shown);
 }
 
 void CharacterBase::playFx(const std::string& url, int loopAmount) {

@@ -8,11 +8,14 @@
 #include "game/core/geo/Line.hpp"
 #include "game/core/play/FlyingTarget.hpp"
 #include "game/core/play/RandomIntGap.hpp"
+#include "game/core/play/target/FreeTarget.hpp"
+#include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/IHolderMember.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "tarnkit/math/EaseMove.hpp"
 
 class GameLayer;
 
@@ -93,6 +96,22 @@ protected:
     // Asleep with t above bornTime: born() and true. A part record without spawn lines
     // has nowhere to give birth, so the character sleeps on.
     bool sleepStep();
+    // The update of a kind that flies (or escapes) until its flight ends, then sleeps
+    // until its next birth. In flight, `flightEnds()` takes one step and tells whether the
+    // flight is over: then dead(), and the update ends there. Asleep: the wait and the
+    // birth. Otherwise t counts the update.
+    template <class Step>
+    void flyOrSleep(Step&& flightEnds) {
+        if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
+            if (flightEnds()) {
+                dead();
+                return;
+            }
+        } else {
+            sleepStep();
+        }
+        ++t;
+    }
 
     // The part record's spawn lines (none when the layer has no record).
     const std::vector<Line>& spawnLines() const;
@@ -109,6 +128,8 @@ protected:
     // A record with one line uses it; with none the target is where the character stands,
     // so the flight ends at once.
     FlyingTarget getDirectTarget(bool inculudeBornPlace = false) const;
+    // The way out of the scene for the steering kinds: a point of any line, marked toOut.
+    FreeTarget getDirectOutTarget() const;
 
     // Turns `turned` (a clip, or the character itself) toward x: scale x positive and
     // "right" when x lies right of the character, negative and "left" when left of it,
@@ -118,6 +139,10 @@ protected:
     // The target lies inside the character's bounds in its holder shrunk to 15 % of their
     // width and height about the same centre (Geo.contractRectangle at 85), edges included.
     bool arrivedAt(double targetX, double targetY) const;
+    // One update of a frame-counted leg toward the point (FrameFlight, t the updates of
+    // the leg, `speed` its ease constant): true once it has arrived, by its box or because
+    // its time is up and it stands on the point, whatever its bounds.
+    bool flyLeg(double targetX, double targetY, double speed, EaseMove::Function easing);
 
     // A clip of the atlas's frames beginning with `prefix`, pivot at its centre (half its
     // width and height, cut to whole units), stopped, added as the next child and listed
@@ -127,6 +152,9 @@ protected:
                                                 double fps);
     // A picture of the atlas by name; none and an error line when it is missing.
     std::shared_ptr<display::Texture> pictureOf(const display::TextureAtlas* atlas, const std::string& name) const;
+    // Of two clips, `shown` alone shows: `hidden` is stopped, hidden and taken off the
+    // clock; `shown` is shown, started from its first frame and put on the clock.
+    void showClip(const std::shared_ptr<display::MovieClip>& shown, const std::shared_ptr<display::MovieClip>& hidden);
 
     // Sounds by path through the sound manager (nothing without one).
     static void playFx(const std::string& url, int loopAmount = 0);

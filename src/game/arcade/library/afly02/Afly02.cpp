@@ -9,6 +9,7 @@
 #include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
 #include "game/bonus/Bonus.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/library/charecters/avf02/BloodSuckerTargets.hpp"
 #include "platform/display/Stage.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/utilities/Math2.hpp"
@@ -31,27 +32,10 @@ void Afly02::target(const FreeTarget& value) {
 }
 
 FreeTarget Afly02::innerTarget(double minDistance) const {
-    FreeTarget point = createInnerTarget(minDistance);
-    point.scaleTo = Math2::getRandomBoolean() ? Math2::randomNumberRange(0.6, 1) : 1;
-    return point;
+    return BloodSuckerTargets::sized(createInnerTarget(minDistance));
 }
 
-FreeTarget Afly02::attackTarget() const {
-    const display::Point head = game().gameData ? game().gameData->headPosition : display::Point{};
-    FreeTarget point(head.x, head.y + 10);
-    point.toAttack = true;
-    return point;
-}
-
-void Afly02::showClip(const std::shared_ptr<display::MovieClip>& shown, const std::shared_ptr<display::MovieClip>& hidden) {
-    hidden->stop();
-    hidden->setVisible(false);
-    if (tween::Juggler* clock = hidden->juggler()) clock->remove(hidden);
-    shown->setVisible(true);
-    shown->stop();
-    shown->play();
-    if (display::Stage* onStage = game().stage()) onStage->juggler().add(shown);
-}
+FreeTarget Afly02::attackTarget() const { return BloodSuckerTargets::head(game()); }
 
 void Afly02::born() {
     // The first point is reckoned from where the fly slept, and it faces by that place.
@@ -78,12 +62,12 @@ void Afly02::cruise() {
 
 void Afly02::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        const SteerPass pass = steerPass(steering, target_);
-        if (pass == SteerPass::Reached) {
+        const Steering::Pass pass = steering.pass(*this, target_.x, target_.y, kFarDistance);
+        if (pass == Steering::Pass::Reached) {
             arrive();
             return;
         }
-        if (pass == SteerPass::Far) {
+        if (pass == Steering::Pass::Far) {
             cruise();
             return;
         }

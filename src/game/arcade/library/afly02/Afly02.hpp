@@ -60,7 +60,6 @@ private:
     void arrive();
     void setModeFeeding();
     void feed();
-    void showClip(const std::shared_ptr<display::MovieClip>& shown, const std::shared_ptr<display::MovieClip>& hidden);
     bool frogStunned() const;
 
     FreeTarget target_;

@@ -40,10 +40,10 @@ void Afly04_part::cruise() {
 
 void Afly04_part::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        switch (steerPass(steering, target_)) {
-            case SteerPass::Reached: arrive(); return;
-            case SteerPass::Far: cruise(); return;
-            case SteerPass::Moved: break;
+        switch (steering.pass(*this, target_.x, target_.y, kFarDistance)) {
+            case Steering::Pass::Reached: arrive(); return;
+            case Steering::Pass::Far: cruise(); return;
+            case Steering::Pass::Moved: break;
         }
     }
     ++catchCount;

@@ -39,16 +39,10 @@ void AGoldFly::born() {
 }
 
 void AGoldFly::update() {
-    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
+    flyOrSleep([this] {
         heading.step(*this);
-        if (OffScene::flightOver(inside, getBounds(&game()), game().displayArea)) {
-            dead();
-            return;
-        }
-    } else {
-        sleepStep();
-    }
-    ++t;
+        return OffScene::flightOver(inside, getBounds(&game()), game().displayArea);
+    });
 }
 
 void AGoldFly::dead() {

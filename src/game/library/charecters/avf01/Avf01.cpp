@@ -4,7 +4,6 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/core/play/PlacePoint.hpp"
-#include "game/library/charecters/motion/FrameFlight.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
 Avf01::Avf01(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_)
@@ -71,9 +70,7 @@ void Avf01::born() {
 
 void Avf01::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        FrameFlight::step(*this, target_.x, target_.y, t, speed, easing);
-        // A flight whose time is up stands on its point: arrived, whatever the bounds.
-        if (arrivedAt(target_.x, target_.y) || FrameFlight::timeUp(t, speed)) {
+        if (flyLeg(target_.x, target_.y, speed, easing)) {
             if (!target_.toLand) {
                 dead();
                 return;

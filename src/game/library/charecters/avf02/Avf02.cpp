@@ -5,6 +5,7 @@
 #include "console.hpp"
 #include "game/SoundList.hpp"
 #include "game/bonus/Bonus.hpp"
+#include "game/library/charecters/avf02/BloodSuckerTargets.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/frogs/GreenFrog.hpp"
@@ -77,37 +78,10 @@ void Avf02::target(const FreeTarget& value) {
 }
 
 FreeTarget Avf02::innerTarget(double minDistance) const {
-    const display::Point p = Steering::innerPoint(gameLayer->displayArea, *this, minDistance);
-    FreeTarget point(p.x, p.y);
-    point.inner = true;
-    point.scaleTo = Math2::getRandomBoolean() ? Math2::randomNumberRange(0.6, 1) : 1;
-    return point;
+    return BloodSuckerTargets::sized(Steering::innerTarget(gameLayer->displayArea, *this, minDistance));
 }
 
-FreeTarget Avf02::outTarget() const {
-    const display::Point p = pointOnLine(drawSpawnLine());
-    FreeTarget point(p.x, p.y);
-    point.toOut = true;
-    return point;
-}
-
-FreeTarget Avf02::attackTarget() const {
-    const display::Point head = gameLayer->gameData ? gameLayer->gameData->headPosition : display::Point{};
-    FreeTarget point(head.x, head.y + 10);
-    point.toAttack = true;
-    return point;
-}
-
-void Avf02::showClip(const std::shared_ptr<display::MovieClip>& shown, const std::shared_ptr<display::MovieClip>& hidden) {
-    hidden->stop();
-    hidden->setVisible(false);
-    if (tween::Juggler* clock = hidden->juggler()) clock->remove(hidden);
-    shown->setVisible(true);
-    shown->stop();
-    shown->play();
-    display::Stage* onStage = gameLayer->stage();
-    if (onStage) onStage->juggler().add(shown);
-}
+FreeTarget Avf02::attackTarget() const { return BloodSuckerTargets::head(*gameLayer); }
 
 void Avf02::born() {
     // The first point is reckoned from where the fly slept, and it faces by that place.
@@ -134,18 +108,17 @@ bool Avf02::spendPotion() const {
 
 void Avf02::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        const double d = Steering::distance(*this, target_.x, target_.y);
-        if (d / 2 < steering.speed) {
+        const Steering::Pass pass = steering.pass(*this, target_.x, target_.y, traits_.farDistance);
+        if (pass == Steering::Pass::Reached) {
             arrive();
             return;
         }
-        if (d > traits_.farDistance) {
+        if (pass == Steering::Pass::Far) {
             setSpeed(traits_.cruiseSpeed);
             // A fly on its way out stays on its way out.
-            target(liveMode == LiveModes::ESCAPING ? outTarget() : innerTarget());
+            target(liveMode == LiveModes::ESCAPING ? getDirectOutTarget() : innerTarget());
             return;
         }
-        steering.steer(*this, target_.x, target_.y, d);
         setScale(scaleY() + (target_.scaleTo - scaleY()) / 10);
     } else if (liveMode == LiveModes::SLEEPING) {
         if (sleepStep()) return;
@@ -210,7 +183,7 @@ void Avf02::escapeOut() {
         stopSound(traits_.flightSound);
     }
     liveMode = LiveModes::ESCAPING;
-    target(outTarget());
+    target(getDirectOutTarget());
     steering.speed = kDashSpeed;
 }
 

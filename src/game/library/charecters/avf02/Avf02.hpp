@@ -84,12 +84,10 @@ private:
     void setSpeed(RandomIntGap range) { steering.speed = int(drawSpeed(range)); }
     static double drawSpeed(RandomIntGap range);
     FreeTarget innerTarget(double minDistance = 60) const;
-    FreeTarget outTarget() const;
     FreeTarget attackTarget() const;
     void arrive();
     void setModeFeeding();
     void feed();
-    void showClip(const std::shared_ptr<display::MovieClip>& shown, const std::shared_ptr<display::MovieClip>& hidden);
     bool frogStunned() const;
     bool spendPotion() const;
 

@@ -4,7 +4,7 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/avf03/Avf03_part.hpp"
-#include "game/library/charecters/motion/FrameFlight.hpp"
+#include "game/library/charecters/avf03/FlySplit.hpp"
 
 Avf03::Avf03(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_, RandomIntGap birthGab)
     : HuntChar(game), gameLayer(&game), flyAtlas(std::move(flyAtlas_)) {
@@ -34,17 +34,7 @@ void Avf03::born() {
 }
 
 void Avf03::update() {
-    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        FrameFlight::step(*this, target_.x, target_.y, t, speed, easing);
-        // A flight whose time is up stands on its point: arrived, whatever the bounds.
-        if (arrivedAt(target_.x, target_.y) || FrameFlight::timeUp(t, speed)) {
-            dead();
-            return;
-        }
-    } else {
-        sleepStep();
-    }
-    ++t;
+    flyOrSleep([this] { return flyLeg(target_.x, target_.y, speed, easing); });
 }
 
 void Avf03::dead() {
@@ -66,18 +56,7 @@ void Avf03::toEscape() {
 
 bool Avf03::canCatchMe() {
     if (liveMode != LiveModes::FLYING) return false;
-    const double hw = width() / 2, hh = height() / 2;
-    const display::Point places[] = {{x(), y()}, {x() + hw, y() - hh}, {x() + hw, y() + hh}};
-    std::shared_ptr<Avf03_part> pieces[3];
-    for (int i = 0; i < 3; ++i) {
-        pieces[i] = std::make_shared<Avf03_part>(*gameLayer, flyAtlas);
-        pieces[i]->setX(places[i].x);
-        pieces[i]->setY(places[i].y);
-        pieces[i]->joinUpdates();
-        if (gameLayer->flysHolder) gameLayer->flysHolder->addChild(pieces[i]);
-    }
-    for (const auto& piece : pieces) piece->addToJugler();
-    for (const auto& piece : pieces) gameLayer->hunts.push_back(piece);
+    FlySplit::into<Avf03_part>(*this, *gameLayer, flyAtlas);
     dead();
     return false;
 }

@@ -28,17 +28,7 @@ FreeTarget Avf03_part::innerTarget() const {
     // Pieces keep 100 units clear of the bottom of the visible scene.
     display::Rectangle area = gameLayer->displayArea;
     area.height = std::max(0.0, area.height - 100);
-    const display::Point p = Steering::innerPoint(area, *this, 60);
-    FreeTarget point(p.x, p.y);
-    point.inner = true;
-    return point;
-}
-
-FreeTarget Avf03_part::outTarget() const {
-    const display::Point p = pointOnLine(drawSpawnLine());
-    FreeTarget point(p.x, p.y);
-    point.toOut = true;
-    return point;
+    return Steering::innerTarget(area, *this, 60);
 }
 
 void Avf03_part::born() {
@@ -57,18 +47,17 @@ void Avf03_part::born() {
 
 void Avf03_part::update() {
     if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
-        const double d = Steering::distance(*this, target_.x, target_.y);
-        if (d / 2 < steering.speed) {
+        const Steering::Pass pass = steering.pass(*this, target_.x, target_.y, kFarDistance);
+        if (pass == Steering::Pass::Reached) {
             arrive();
             return;
         }
-        if (d > kFarDistance) {
+        if (pass == Steering::Pass::Far) {
             steering.speed = int(Math2::randomNumberRange(9, 13));
             // A piece on its way out stays on its way out.
-            target(liveMode == LiveModes::ESCAPING ? outTarget() : innerTarget());
+            target(liveMode == LiveModes::ESCAPING ? getDirectOutTarget() : innerTarget());
             return;
         }
-        steering.steer(*this, target_.x, target_.y, d);
     }
     ++catchCount;
 }
@@ -93,7 +82,7 @@ void Avf03_part::escapeOut() {
         playFx(SoundList::FX_FLY_03_ESCAPE, 0);
     }
     liveMode = LiveModes::ESCAPING;
-    target(outTarget());
+    target(getDirectOutTarget());
     steering.speed = kLeaveSpeed;
 }
 

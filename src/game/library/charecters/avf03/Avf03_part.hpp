@@ -45,7 +45,6 @@ public:
 
 private:
     FreeTarget innerTarget() const;
-    FreeTarget outTarget() const;
     void arrive();
 
     CGameScreenLevelLayer* gameLayer;

@@ -26,6 +26,22 @@ void Steering::steer(display::DisplayObject& flier, double x, double y, double d
     flier.setY(flier.y() + std::sin(frotation) * speed);
 }
 
+Steering::Pass Steering::pass(display::DisplayObject& flier, double x, double y, double farDistance) {
+    const double d = distance(flier, x, y);
+    if (d / 2 < speed) return Pass::Reached;
+    if (d > farDistance) return Pass::Far;
+    steer(flier, x, y, d);
+    return Pass::Moved;
+}
+
+FreeTarget Steering::innerTarget(const display::Rectangle& area, const display::DisplayObject& flier,
+                                 double minDistance) {
+    const display::Point p = innerPoint(area, flier, minDistance);
+    FreeTarget point(p.x, p.y);
+    point.inner = true;
+    return point;
+}
+
 display::Point Steering::innerPoint(const display::Rectangle& area, const display::DisplayObject& flier,
                                     double minDistance) {
     display::Point p;

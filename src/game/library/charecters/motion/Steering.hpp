@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/play/target/FreeTarget.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 
@@ -19,6 +20,12 @@ public:
     // the heading itself is never brought back into a range.
     void steer(display::DisplayObject& flier, double x, double y, double d, bool shortWay = true);
 
+    // One pass toward the point: Reached when half the distance is below the speed (the
+    // flier decides what follows), Far when the point lies beyond farDistance (the flier
+    // takes another), otherwise steered one step the short way.
+    enum class Pass { Reached, Far, Moved };
+    Pass pass(display::DisplayObject& flier, double x, double y, double farDistance);
+
     // A point of `area` (x and y drawn with Math2.randomIntRange between its edges) at
     // least minDistance from the flier, drawn again while it is nearer. An area too small
     // to hold such a point gives its last draw after kMaxDraws draws instead of drawing
@@ -26,6 +33,9 @@ public:
     static display::Point innerPoint(const display::Rectangle& area, const display::DisplayObject& flier,
                                      double minDistance);
     static constexpr int kMaxDraws = 200;
+    // The same point as a wandering target, marked inner.
+    static FreeTarget innerTarget(const display::Rectangle& area, const display::DisplayObject& flier,
+                                  double minDistance);
 
     double frotation = 0;
     double speed = 0;

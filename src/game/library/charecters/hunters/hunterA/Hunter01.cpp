@@ -5,7 +5,6 @@
 
 #include "game/SoundList.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "game/library/charecters/motion/FrameFlight.hpp"
 #include "platform/display/Event.hpp"
 #include "tarnkit/math/EaseMove.hpp"
 
@@ -39,9 +38,7 @@ void Hunter01::born() {
 void Hunter01::update() {
     if (liveMode == LiveModes::FLYING) {
         if (!target_) return;
-        FrameFlight::step(*this, target_->x, target_->y, t, speed, EaseMove::linearTween);
-        // A crossing whose time is up stands on its point: arrived, whatever the bounds.
-        if (arrivedAt(target_->x, target_->y) || FrameFlight::timeUp(t, speed)) {
+        if (flyLeg(target_->x, target_->y, speed, EaseMove::linearTween)) {
             dead();
             return;
         }

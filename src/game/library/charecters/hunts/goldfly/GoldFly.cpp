@@ -37,17 +37,11 @@ void GoldFly::born() {
 }
 
 void GoldFly::update() {
-    if (liveMode == LiveModes::FLYING || liveMode == LiveModes::ESCAPING) {
+    // It does not stop at its point: it flies on until it has left the visible area.
+    flyOrSleep([this] {
         heading_.step(*this);
-        // It does not stop at its point: it flies on until it has left the visible area.
-        if (OffScene::flightOver(inside, getBounds(gameLayer), gameLayer->displayArea)) {
-            dead();
-            return;
-        }
-    } else {
-        sleepStep();
-    }
-    ++t;
+        return OffScene::flightOver(inside, getBounds(gameLayer), gameLayer->displayArea);
+    });
 }
 
 void GoldFly::dead() {

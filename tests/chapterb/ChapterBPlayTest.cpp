@@ -1,0 +1,106 @@
+// Chapter B played through the built game: a save with chapter A won and the road open,
+// the map's second island, its first part opened from its button, shots at the road's
+// flies, and the part's end when its minute is up.
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/ErrorLines.hpp"
+#include "tests/e2e/Game.hpp"
+#include "tests/e2e/RunnerSession.hpp"
+
+namespace {
+
+using e2e::Dump;
+using e2e::RunnerSession;
+using e2e::Shown;
+
+const Shown* island(const Dump& dump, const std::string& picture) {
+    for (const Shown* candidate : dump.all("MapLevelIslandTM"))
+        if (dump.inside(candidate).textured(picture)) return candidate;
+    return nullptr;
+}
+
+class ChapterBPlay : public e2e::Game {
+protected:
+    // Chapter A completed, chapter B open at its first part; the first-play tutorial seen.
+    void saveWithTheRoadOpen() {
+        ASSERT_EQ(start().status, 0);  // the first run writes the save
+        const auto part = [](const std::string& name, const char* status, int score) {
+            return R"({"$class": "UserLevelPartDataVO", "name": ")" + name + R"(", "status": )" + status +
+                   R"(, "score": )" + std::to_string(score) + "}";
+        };
+        const auto chapter = [](const std::string& name, const std::string& parts) {
+            return R"({"$class": "UserLevelDataVO", "name": ")" + name +
+                   R"(", "status": null, "parts": {"$vector": "UserLevelPartDataVO", "fixed": false, "items": [)" +
+                   parts + "]}}";
+        };
+        std::string partsOfA = part("partA1", R"("completed")", 700);
+        for (int i = 2; i <= 7; ++i) partsOfA += ", " + part("partA" + std::to_string(i), R"("completed")", 700);
+        std::ofstream(dir / "progress.json")
+            << R"({"$class": "VisitedMapDataVO", "userMapLevelData": {"$vector": "UserLevelDataVO", "fixed": false, "items": [)"
+            << chapter("levelA", partsOfA) << ", " << chapter("levelB", part("partB1", "null", 0)) << "]}}";
+        const std::string encode = "'" + std::string(QB_BUILD_DIR) + "/amf3tool' encode '" +
+                                   (dir / "progress.json").string() + "' '" + (dir / "progress.amf").string() + "'";
+        ASSERT_EQ(std::system(encode.c_str()), 0);
+        std::string hex;
+        for (unsigned char c : e2e::slurp(dir / "progress.amf")) {
+            static const char digits[] = "0123456789abcdef";
+            hex += digits[c >> 4];
+            hex += digits[c & 15];
+        }
+        sql("UPDATE usermapdata SET mapdata = x'" + hex + "', firstTuto = 0 WHERE id = 1");
+    }
+};
+
+TEST_F(ChapterBPlay, TheRoadsFirstPartOpensFromTheMapPlaysAndEndsWhenItsMinuteIsUp) {
+    saveWithTheRoadOpen();
+    RunnerSession run(dir, {"--storage", storage.string(), "--log", "log.txt"});
+    const Dump menu = run.look(120);
+    ASSERT_TRUE(run.tap(121, menu.find("Button", "story"))) << run.error();
+    const Dump map = run.look(240);
+    const Shown* a = island(map, "lnd_levelA.atfsoli");
+    ASSERT_TRUE(a) << run.lastDump();
+    // A swipe to the left brings the road's island where A was.
+    const int y = int(a->y + a->h * 0.3);
+    run.drag(241, a->centreX(), y, a->centreX() - 400, y, 10);
+    const Dump turned = run.look(340);
+    const Dump onB = turned.inside(island(turned, "lnd_levelB.atfsoli"));
+    const auto buttons = onB.all("PartButtonTM");
+    ASSERT_EQ(buttons.size(), 9u) << run.lastDump();
+    ASSERT_TRUE(run.tap(341, buttons[0]));
+
+    Dump play("");
+    for (int waited = 0; waited < 300 && !play.has("LevelBPartA"); waited += 10) play = run.look(run.frame() + 9);
+    ASSERT_TRUE(play.has("LevelBPartA")) << run.error() << run.lastDump();
+    EXPECT_FALSE(play.has("MapScreen"));
+    EXPECT_TRUE(play.textured("gmbgf10/backs/level2bg.jpg")) << "the road";
+    for (const Shown* clip : play.all("MovieClip"))
+        EXPECT_EQ(clip->texture.find("turtleloop"), std::string::npos) << "no turtle on the road";
+    EXPECT_EQ(play.all("Avf01").size(), 3u);
+    EXPECT_EQ(play.all("GoldFly").size(), 1u);
+    EXPECT_EQ(play.all("Hunter01").size(), 1u);
+    // The HUD's captions: the pause button's, the countdown, the best, the score, the goal.
+    const auto hud = play.inside(play.find("InGameControlVC")).all("TextField");
+    ASSERT_GT(hud.size(), 4u);
+    EXPECT_EQ(hud[4]->text, "600");
+
+    // Pulls down and to the side of the frog, each shooting up the other way, a second
+    // apart, until the part's minute is over and its panel shows.
+    bool panel = false;
+    int shots = 0;
+    for (int second = 0; second < 75 && !panel; ++second) {
+        const std::uint64_t f = run.frame();
+        const double side = second % 2 ? 1 : -1;
+        run.drag(f, 580, 560, 580 + side * (40 + 20 * (second % 7)), 700, 3);
+        ++shots;
+        const Dump now = run.look(f + 60);
+        const Shown* p = now.find("PausePanelVC");
+        panel = p && p->visible;
+    }
+    ASSERT_TRUE(panel) << "no panel after " << shots << " pulls\n" << run.lastDump();
+    EXPECT_EQ(run.finish(run.frame() + 2), 0);
+    EXPECT_EQ(e2e::errorLines(e2e::slurp(dir / "log.txt")), std::vector<std::string>{});
+}
+
+}  // namespace
