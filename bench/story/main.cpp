@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +25,13 @@
 #include "KLG.hpp"
 #include "Main.hpp"
 #include "application/ApplicationRoot.hpp"
-#include "application/GameScreenClasses.hpp"
+#include "bench/common/HeadlessGame.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/display/screens/ClassicGameScreen.hpp"
 #include "game/core/display/screens/IClassicGameScreen.hpp"
 #include "game/levels/levela/part7/LevelPartData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Platform.hpp"
-#include "platform/host/Runner.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
@@ -43,7 +41,6 @@
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 #include "tests/storychars/EveryStoryCharacter.hpp"
-#include "utils/Trace.hpp"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -53,21 +50,6 @@ namespace {
 constexpr int kBusiestPart = 6;  // A7
 constexpr int kWarmUpFrames = 300;  // frames of play before a part's passes are timed
 constexpr int kTimedPasses = 5000;
-
-double median(std::vector<double> values) {
-    if (values.empty()) return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double peakRssMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    }
-    return -1;
-}
 
 std::shared_ptr<CGameScreenLevelLayer> currentPart() {
     auto* root = ApplicationRoot::instance();
@@ -101,7 +83,7 @@ double timePasses(CGameScreenLevelLayer& part) {
         part.loop();
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
     }
-    return median(us);
+    return bench::median(us);
 }
 
 // What the bench does, one step per frame of the run.
@@ -177,6 +159,13 @@ struct Driver {
         ++playFrames;
     }
 
+    // After the run, before the game goes.
+    void release() {
+        part.reset();
+        allPart.reset();
+        allScreen.reset();
+    }
+
     void step(Main& game, host::Platform& platform) {
         switch (phase) {
             case Phase::Menu:
@@ -245,23 +234,7 @@ struct Driver {
 
 // One run of the game with the driver; false when A7 never played through.
 bool runGame(Driver& driver, const fs::path& assets, const fs::path& storage) {
-    fs::remove_all(storage);
-    const std::string assetArg = assets.string(), storageArg = storage.string();
-    const char* args[] = {"bench_story", "--headless", "--seed", "7", "--frames", "20000", "--assets", assetArg.c_str(),
-                          "--storage", storageArg.c_str(), "--log", "/dev/null"};
-    std::shared_ptr<Main> game;
-    host::Runner::run(int(std::size(args)), args, Main::program(), [&](host::Platform& platform) {
-        Trace::setSink([](const std::string&) {});
-        game = std::make_shared<Main>(platform, GameScreenClasses::standard());
-        platform.overlay->addChild(game);
-        platform.stage->addEventListener("enterFrame", [&](display::Event&) { driver.step(*game, platform); });
-    });
-    driver.part.reset();
-    driver.allPart.reset();
-    driver.allScreen.reset();
-    game.reset();
-    Trace::setSink({});
-    fs::remove_all(storage);
+    bench::playHeadless("bench_story", assets, storage, driver);
     return driver.phase == Driver::Phase::Done;
 }
 
@@ -282,7 +255,7 @@ int main(int argc, char** argv) {
         driver.loads = 1;
         driver.timings = false;
         if (!runGame(driver, assets, storage)) return 1;
-        std::printf("story_rss_mb=%.1f\n", peakRssMb());
+        std::printf("story_rss_mb=%.1f\n", bench::peakRssMb());
         return 0;
     }
     if (!runGame(driver, assets, storage)) {
@@ -292,7 +265,7 @@ int main(int argc, char** argv) {
     std::printf("story_frame_us=%.1f\n", driver.frameUs);
     std::printf("story_all_frame_us=%.1f\n", driver.allFrameUs);
     std::printf("story_batches=%d\n", driver.batches);
-    std::printf("chapter_load_ms=%.1f\n", median(driver.loadMs));
+    std::printf("chapter_load_ms=%.1f\n", bench::median(driver.loadMs));
     std::fflush(stdout);
     // The memory of one minute of play, in a process of its own so the loads above do not count.
     std::string memory = "\"";

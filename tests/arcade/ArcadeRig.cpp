@@ -69,6 +69,33 @@ void TestBee::placeAt(double x, double y) {
     setY(y);
 }
 
+std::map<std::string, int> kindsOnScene(const ArcadeLevel1& level) {
+    static const std::map<std::string, std::string> byClass = {
+        {"Afly01", StoryStage::AFLY01}, {"AGoldFly", StoryStage::A_GOLD_FLY}, {"Afly02", StoryStage::AFLY02},
+        {"Afly03", StoryStage::AFLY03}, {"Afly04", StoryStage::AFLY04}};
+    std::map<std::string, int> kinds;
+    for (const auto& prey : level.hunts) {
+        if (const auto* test = dynamic_cast<const TestPrey*>(prey.get())) {
+            ++kinds[test->tag.substr(0, test->tag.find('#'))];
+            continue;
+        }
+        const std::string name(prey->className());
+        const auto kind = byClass.find(name);
+        ++kinds[kind == byClass.end() ? name : kind->second];
+    }
+    if (!level.hunters.empty()) kinds[StoryStage::ARCADE_HUNTER_01] = int(level.hunters.size());
+    return kinds;
+}
+
+std::map<std::string, int> kindsOf(const StoryStage& stage) {
+    std::map<std::string, int> kinds;
+    for (const std::string* kind : {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
+                                    &StoryStage::AFLY03, &StoryStage::AFLY04, &StoryStage::ARCADE_HUNTER_01}) {
+        if (stage.params(*kind).count > 0) kinds[*kind] = stage.params(*kind).count;
+    }
+    return kinds;
+}
+
 ArcadeRig::ArcadeRig() {
     auto group = std::make_shared<ArcadeLevelAssetsGroup>();
     background = group->backgroundName();

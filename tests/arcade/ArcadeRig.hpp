@@ -81,6 +81,13 @@ private:
     Calls& calls_;
 };
 
+// The characters on the scene by the schedule's kind names ("afly01" ... "arcadeHunter01"),
+// the game's own by their class, the test ones by their tag; split pieces and fruit by
+// their class.
+std::map<std::string, int> kindsOnScene(const ArcadeLevel1& level);
+// The kinds a stage creates, in its numbers.
+std::map<std::string, int> kindsOf(const StoryStage& stage);
+
 class ArcadeRig {
 public:
     ArcadeRig();

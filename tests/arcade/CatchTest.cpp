@@ -7,6 +7,7 @@
 
 #include "game/arcade/level/stage/StageStoryManager.hpp"
 #include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
+#include "platform/display/Image.hpp"
 #include "tests/arcade/ArcadeRig.hpp"
 
 using arcadetest::ArcadeRig;
@@ -251,4 +252,32 @@ TEST(ArcadeCatch, APenaltyNeverEndsAStage) {
     r.level->removeMark(30);
     EXPECT_EQ(r.score(), -30);
     EXPECT_EQ(r.level->storyMan->score(), 0);
+}
+
+// The tip shows its own image of each caught prey's picture: every catch of a super
+// tongue's shot lets the previous image go, and the atlas's picture it showed stays the
+// atlas's, whole, for the next catch.
+TEST(ArcadeCatch, EachCatchLetsTheLastCaughtImageGoAndLeavesTheAtlasPicture) {
+    EmptyScene r;
+    const auto picture = r.level->flyAtlas->getTexture("fly01_captured");
+    ASSERT_TRUE(picture);
+    const double width = picture->width(), height = picture->height();
+    r.level->enableSuperTangue();
+    for (const double y : {450.0, 350.0, 250.0}) {
+        auto fly = r.addPrey("f" + std::to_string(int(y)));
+        fly->captured = picture;
+        EmptyScene::wake(*fly, TAP_X, y);
+    }
+    std::vector<std::weak_ptr<display::Image>> shown = {r.level->catchFlyImg};
+    r.tapAt(TAP_X, TAP_Y);
+    r.passesUntil([&] {
+        if (r.level->catchFlyImg != shown.back().lock()) shown.push_back(r.level->catchFlyImg);
+        return !r.level->shoted;
+    }, 400);
+    ASSERT_EQ(shown.size(), 4u) << "three catches";
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_TRUE(shown[i].expired()) << "image " << i;
+    EXPECT_EQ(r.level->catchFlyImg->texture(), picture);
+    EXPECT_EQ(r.level->flyAtlas->getTexture("fly01_captured"), picture);
+    EXPECT_EQ(picture->width(), width);
+    EXPECT_EQ(picture->height(), height);
 }

@@ -1,11 +1,15 @@
 // The arcade's schedule: its 76 rows, the end of a stage and the building of the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <sstream>
 
 #include "game/arcade/level/stage/StageStoryManager.hpp"
+#include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
+#include "game/core/modes/LiveModes.hpp"
+#include "tarnkit/utilities/RandomGenerator.hpp"
 #include "tests/arcade/ArcadeRig.hpp"
 
 using arcadetest::ArcadeRig;
@@ -250,4 +254,80 @@ TEST(ArcadeSchedule, DisposalBuildsNoStage) {
     EXPECT_FALSE(r.rig.logged("new stage story created : 1"));
     EXPECT_TRUE(r.level->hunts.empty());
     r.level.reset();
+}
+
+// Taking the holder apart sends a removal for each member; with both lists already empty
+// (as at the last member's leaving) a listener still live would build a stage on a layer
+// being disposed. None is built.
+TEST(ArcadeSchedule, DisposalWithBothListsEmptyBuildsNoStage) {
+    ArcadeRig r;
+    r.open();
+    auto started = [&] {
+        return std::count_if(r.rig.log.begin(), r.rig.log.end(), [](const std::string& line) {
+            return line.find("** new story has been started **") != std::string::npos;
+        });
+    };
+    const auto before = started();
+    ASSERT_GT(r.level->flysHolder->numChildren(), 0);
+    r.level->hunts.clear();
+    r.level->hunters.clear();
+    r.level->removeFromParent();
+    r.level->dispose();
+    EXPECT_EQ(started(), before);
+    EXPECT_TRUE(r.level->hunts.empty());
+    r.level.reset();
+}
+
+// The same walk with the game's own characters, each stage ended by a catch that passes
+// its limit: a stage's kinds come on the scene in its row's numbers, asleep, each in the
+// holder and in the per-frame list; once a catch ends it, the next one comes when the
+// last of them has left (those born meanwhile finish their lives first), and nothing of
+// the old stage stays behind. The catch is of a test fly put at the tap point beside them.
+TEST(ArcadeSchedule, TheScoreWalksThroughEveryStageWithTheGamesOwnCharacters) {
+    RandomGenerator::seed(76);
+    ArcadeRig r;
+    r.open(ArcadeCharacterFactory::standard());
+    const auto written = writtenRows();
+    auto built = [&] { return int(std::count_if(r.rig.log.begin(), r.rig.log.end(), [](const std::string& line) {
+                           return line.find("** new story has been started **") != std::string::npos;
+                       })); };
+    int limit = written[0].stop;
+    for (int stage = 0; stage < 80; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const Row& row = written[std::size_t(std::min(stage, 75))];
+        ASSERT_EQ(r.level->storyMan->currentStageIndex, std::min(stage, 75));
+        EXPECT_EQ(arcadetest::kindsOnScene(*r.level), counts(row));
+        std::vector<std::weak_ptr<CharacterBase>> old;
+        for (const auto& list : {std::vector<std::shared_ptr<CharacterBase>>(r.level->hunts.begin(), r.level->hunts.end()),
+                                 std::vector<std::shared_ptr<CharacterBase>>(r.level->hunters.begin(), r.level->hunters.end())}) {
+            for (const auto& c : list) {
+                EXPECT_EQ(c->liveMode, LiveModes::SLEEPING) << c->className();
+                EXPECT_EQ(c->parent(), r.level->flysHolder.get()) << c->className();
+                EXPECT_TRUE(c->inUpdates()) << c->className();
+                old.push_back(c);
+            }
+        }
+        const int buildsBefore = built();
+        auto target = r.addPrey("target");
+        target->asleep = false;
+        ArcadeRig::centreOn(*target, 570, 300);
+        r.hud->score_ = limit;  // any catch passes it
+        int frames = 0;
+        for (; built() == buildsBefore && frames < 9000; ++frames) {
+            const bool targetOn = std::find(r.level->hunts.begin(), r.level->hunts.end(), target) != r.level->hunts.end();
+            if (targetOn && !r.level->shoted && !r.level->frog->damaged) r.tapAt(570, 300);
+            r.rig.frame();
+        }
+        ASSERT_GT(built(), buildsBefore) << "no next stage after " << frames << " frames: " << r.level->hunts.size()
+                                         << " prey, " << r.level->hunters.size() << " bees";
+        EXPECT_GT(r.level->storyMan->score(), limit);
+        for (const auto& gone : old) {
+            const auto c = gone.lock();
+            if (c) {
+                EXPECT_TRUE(!c->parent() && !c->inUpdates()) << c->className() << " of the old stage stayed";
+            }
+        }
+        limit = r.score() + written[std::size_t(std::min(stage + 1, 75))].stop;
+    }
+    EXPECT_TRUE(r.rig.logged("new prolonged stage story created : 75"));
 }
