@@ -81,7 +81,8 @@ TEST_F(ChapterBPlay, TheRoadsFirstPartOpensFromTheMapPlaysAndEndsWhenItsMinuteIs
     EXPECT_EQ(play.all("GoldFly").size(), 1u);
     EXPECT_EQ(play.all("Hunter01").size(), 1u);
     // The HUD's captions: the pause button's, the countdown, the best, the score, the goal.
-    const auto hud = play.inside(play.find("InGameControlVC")).all("TextField");
+    const Dump onHud = play.inside(play.find("InGameControlVC"));  // held while its objects are read
+    const auto hud = onHud.all("TextField");
     ASSERT_GT(hud.size(), 4u);
     EXPECT_EQ(hud[4]->text, "600");
 
