@@ -21,7 +21,6 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "game/library/charecters/IHolderMember.hpp"
 #include "platform/display/Stage.hpp"
 #include "sys/Config.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
@@ -51,22 +50,6 @@ const std::array<const std::string*, 5> kPreyOrder = {&StoryStage::AFLY01, &Stor
 const std::array<std::string, 5> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG, AssetsENUM::L5BG,
                                                   AssetsENUM::L6BG};
 
-template <class Member>
-void eachMemberLastFirst(display::DisplayObjectContainer* holder, Member member) {
-    if (!holder) return;
-    for (int i = holder->numChildren() - 1; i >= 0; --i) {
-        const auto child = holder->getChildAt(i);
-        if (auto* m = dynamic_cast<IHolderMember*>(child.get())) member(*m);
-    }
-}
-
-std::shared_ptr<display::Image> centredImage(std::shared_ptr<display::Texture> picture) {
-    auto image = std::make_shared<display::Image>(std::move(picture));
-    image->setPivotX(std::floor(image->width() / 2));
-    image->setPivotY(std::floor(image->height() / 2));
-    return image;
-}
-
 // Tells every member of the ending stage to leave, each while it is still in its list.
 // The members are taken before the first leaves: should the last one's removal build the
 // next stage at once, the new characters are not told to leave.
@@ -85,13 +68,7 @@ ArcadeLevel1::ArcadeLevel1(std::string backgroundName_, const ArcadeCharacterFac
     accountProxy = KLG::getProxy<AccountProxy>(AccountProxy::NAME);
     gameData = std::make_shared<ArcadeLevelData>();
 
-    playLayer = std::make_shared<display::Sprite>();
-    fxLayer = std::make_shared<display::Sprite>();
-    guideLayer = std::make_shared<display::Sprite>();
-    addChild(playLayer);
-    addChild(fxLayer);
-    addChild(guideLayer);
-    easeMover = &EaseMove::easeQuadOut;
+    buildLayers();
 
     const auto& assets = KLG::assetMan();
     if (assets) {
@@ -114,32 +91,9 @@ ArcadeLevel1::ArcadeLevel1(std::string backgroundName_, const ArcadeCharacterFac
     sceneEffector = std::make_shared<VisualEffector>(this);
     fxLayer->addChild(sceneEffector);
 
-    const display::Point head = gameData->headPosition;
-    tangue = std::make_shared<display::Sprite>();
-    tangueLine = std::make_shared<display::Image>(playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
-    tangue->addChild(tangueLine);
-    tangue->setPivotY(std::floor(tangue->height() / 2));
-    tangue->setX(head.x);
-    tangue->setY(head.y);
-    setTangueLength(0);
-    playLayer->addChild(tangue);
-
-    dummyHit = std::make_shared<display::Sprite>();
-    dummyHitImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
-    catchFlyImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
-    catchFlyImg->setVisible(false);
-    dummyHit->addChild(dummyHitImg);
-    dummyHit->addChild(catchFlyImg);
-    dummyHit->setVisible(false);
-    dummyHit->setX(head.x);
-    dummyHit->setY(head.y);
-    playLayer->addChild(dummyHit);
-
+    buildTongue();
     frog = std::make_shared<ArcadeFrog>(frogAtlas, *this);
-    frog->setX(gameData->frogLocation.x);
-    frog->setY(gameData->frogLocation.y);
-    frog->setTouchable(false);
-    playLayer->addChild(frog);
+    placeFrog(frog);
 
     attackSpeed = frog->attactSpeed;
     addedListener_ = addEventListener("addedToStage", [this](display::Event&) {
@@ -174,26 +128,7 @@ void ArcadeLevel1::start() {
     }
 }
 
-void ArcadeLevel1::listen() {
-    if (!touchListener_) {
-        touchListener_ = addEventListener(display::TouchEvent::kType, [this](display::Event& event) {
-            if (auto* touch = dynamic_cast<display::TouchEvent*>(&event)) onTouch(*touch);
-        });
-    }
-    if (!frameListener_) frameListener_ = addEventListener("enterFrame", [this](display::Event&) { loop(); });
-}
-
-void ArcadeLevel1::stopListening() {
-    if (touchListener_) removeEventListener(display::TouchEvent::kType, touchListener_);
-    if (frameListener_) removeEventListener("enterFrame", frameListener_);
-    touchListener_ = frameListener_ = 0;
-}
-
-void ArcadeLevel1::pause() {
-    stopListening();
-    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) { m.pause(); });
-    setTouchable(false);
-}
+void ArcadeLevel1::pause() { pausePlay(); }
 
 void ArcadeLevel1::resume() {
     listen();
@@ -212,20 +147,9 @@ void ArcadeLevel1::dispose() {
     endStageListener_ = removedListener_ = 0;
     if (addedListener_) removeEventListener("addedToStage", addedListener_);
     addedListener_ = 0;
-    gameData.reset();
-    if (flysHolder) {
-        while (flysHolder->numChildren() > 0) flysHolder->removeChildAt(flysHolder->numChildren() - 1, true);
-        flysHolder->removeFromParent(true);
-        flysHolder.reset();
-    }
+    disposeScene();
     hunts.clear();
     hunters.clear();
-    if (frog) frog->removeFromParent(true);
-    for (auto* layer : {&guideLayer, &fxLayer, &playLayer}) {
-        if (*layer) (*layer)->removeFromParent(true);
-    }
-    stopListening();
-    updates.clear();
     GameLayer::dispose();
 }
 
@@ -264,79 +188,25 @@ void ArcadeLevel1::onTouch(const display::TouchEvent& event) {
 
 // ---- the pass ---------------------------------------------------------------------------
 
-double ArcadeLevel1::eased(double from, double change, double duration) const {
-    // The progress stops at 1: a duration shortened in mid-flight (super speed caught late
-    // in a leg) can no longer carry the tongue past its target and away for ever.
-    return easeMover(std::min(double(t), duration), from, change, duration);
-}
-
-void ArcadeLevel1::setTangueLength(double length) {
-    tangueWidth_ = length;
-    if (tangueLine) tangueLine->setWidth(length);
-}
-
 long long ArcadeLevel1::clockMs() const { return passes_ * 1000 / std::max(KLG::fps(), 1); }
 
 void ArcadeLevel1::loop() {
     ++t;
     ++passes_;
     if (shoted) {
-        const double dx = targetShotX - dummyHit->x();
-        const double dy = targetShotY - dummyHit->y();
-        const double dw = targetShotWidth - tangueWidth_;
-        const double d = attackSpeed;
-        dummyHit->setX(eased(dummyHit->x(), dx, d));
-        dummyHit->setY(eased(dummyHit->y(), dy, d));
-        setTangueLength(eased(tangueWidth_, dw, d));
-        if (!toHome) {
-            if (dw < 1) {
-                turnHome();
+        switch (moveTongue(TURN_BACK_FRAMES)) {
+            case TongueStep::TurnedAtFarEnd:
                 removedOneShot = 0;
                 return;
-            }
-        } else {
-            if (const auto& clip = frog->turnMotionMC; clip && clip->numFrames() > 0) {
-                const double f = clip->currentFrame();
-                const int frame = int(easeMover(std::min(double(t), TURN_BACK_FRAMES), f, ArcadeFrog::STAND_FRAME - f,
-                                                TURN_BACK_FRAMES));
-                clip->setCurrentFrame(std::clamp(frame, 0, clip->numFrames() - 1));
-            }
-            if (tangueWidth_ < 1) {
-                endShot();
+            case TongueStep::Home:
                 return;
-            }
+            case TongueStep::Moving:
+                break;
         }
         seekCheckForHuntContact();
         seekCheckForHunterContact();
     }
     updates.run();
-}
-
-void ArcadeLevel1::turnHome() {
-    toHome = true;
-    targetShotX = gameData->headPosition.x;
-    targetShotY = gameData->headPosition.y;
-    targetShotWidth = 0;
-    t = 0;
-}
-
-void ArcadeLevel1::endShot() {
-    toHome = false;
-    shoted = false;
-    setTangueLength(0);
-    dummyHit->setX(gameData->headPosition.x);
-    dummyHit->setY(gameData->headPosition.y);
-    dummyHit->setRotation(0);
-    dummyHit->setVisible(false);
-    // Hidden, the last caught picture still widens the tip's hit box.
-    catchFlyImg->setVisible(false);
-    beeProtected = false;
-    if (caught) {
-        frog->toEat();
-    } else {
-        frog->setStand();
-    }
-    caught = false;
 }
 
 // ---- contacts ---------------------------------------------------------------------------
@@ -401,7 +271,7 @@ bool ArcadeLevel1::checkRisk() const {
 
 // ---- catching and scoring ---------------------------------------------------------------
 
-bool ArcadeLevel1::checkBonus(const ArcadeHuntChar& prey) {
+void ArcadeLevel1::applyBonus(const std::string& id) {
     using Effect = void (*)(ArcadeLevel1&, const std::string&);
     static const std::unordered_map<std::string, Effect> effects = {
         {Bonus::BONUS_POTION_BEE, [](ArcadeLevel1& l, const std::string& id) {
@@ -416,13 +286,7 @@ bool ArcadeLevel1::checkBonus(const ArcadeHuntChar& prey) {
              if (const auto menu = l.playMenu.lock()) menu->lifeCount(menu->lifeCount() + 1);
          }},
     };
-    const std::string id = prey.bonusName;
-    if (id.empty()) return false;
     if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
-    sceneEffector->showBonusPack(id, prey.x(), prey.y());
-    onBonus = false;
-    console("got a bonus name : " + id, *this);
-    return true;
 }
 
 void ArcadeLevel1::catchHunt(std::shared_ptr<ArcadeHuntChar> prey) {
@@ -430,10 +294,7 @@ void ArcadeLevel1::catchHunt(std::shared_ptr<ArcadeHuntChar> prey) {
     frog->coughtAfly();
     ++comboCount;
     const double x = prey->x(), y = prey->y();
-    dummyHit->removeChild(catchFlyImg, true);
-    catchFlyImg = centredImage(prey->getCapturedTexture());
-    catchFlyImg->setRotation(-dummyHit->rotation());
-    dummyHit->addChild(catchFlyImg);
+    carryInTip(centredImage(prey->getCapturedTexture()));
     if (!superTangueEnabled) turnHome();
     caught = true;
     const int mark = prey->mark();
@@ -481,35 +342,23 @@ void ArcadeLevel1::makeFrogStupor(int duration) {
 
 // ---- super modes ------------------------------------------------------------------------
 
-void ArcadeLevel1::showPicture(const std::shared_ptr<display::Image>& image,
-                               std::shared_ptr<display::Texture> picture) const {
-    if (!picture) {
-        console("a picture of the play-core atlas is missing", *this);
-        return;
-    }
-    if (image) image->setTexture(std::move(picture));
-}
-
 void ArcadeLevel1::enableSuperSpeed() {
     superSpeedEnabled = true;
-    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangueGreen") : nullptr);
-    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterGreen") : nullptr);
-    setTangueLength(tangueWidth_);  // the strip keeps its length under its new picture
+    showTonguePictures(playCoreAtlas ? playCoreAtlas->getTexture("frogTangueGreen") : nullptr,
+                       playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterGreen") : nullptr);
     attackSpeed = SUPER_SPEED;
 }
 
 void ArcadeLevel1::disableSuperSpeed() {
-    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
-    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
-    setTangueLength(tangueWidth_);
+    showTonguePictures(playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr,
+                       playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
     attackSpeed = frog->attactSpeed;
     superSpeedEnabled = false;
 }
 
 void ArcadeLevel1::enableSuperTangue() {
-    showPicture(tangueLine, playCoreAtlas ? playCoreAtlas->getTexture("frogTangueSuper") : nullptr);
-    showPicture(dummyHitImg, playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterSuper") : nullptr);
-    setTangueLength(tangueWidth_);
+    showTonguePictures(playCoreAtlas ? playCoreAtlas->getTexture("frogTangueSuper") : nullptr,
+                       playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterSuper") : nullptr);
     superTangueEnabled = true;
 }
 

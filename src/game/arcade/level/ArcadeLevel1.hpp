@@ -27,9 +27,9 @@ public:
     std::string_view className() const override { return "ArcadeLevel1"; }
 
     // One pass: the tongue's eased step, the prey and bee tests, then the per-frame list.
-    void loop();
+    void loop() override;
     // A tap: the shot goes where the finger is lifted, above the head line.
-    void onTouch(const display::TouchEvent& event);
+    void onTouch(const display::TouchEvent& event) override;
     // The first arrival on the stage: the frog, the listeners, the schedule, the holder,
     // stage 0, the ambience and, on the first arcade game ever, the tutorial.
     void start();
@@ -44,24 +44,10 @@ public:
     void removeOneLife(const display::Point& position) override;
     void makeFrogStupor(int duration) override;
 
-    double tangueLength() const { return tangueWidth_; }
     const std::string& background() const { return backgroundName; }
 
     // The state of the game, read by the HUD's tests and the bench.
-    int t = 0;               // passes since the shot started or the tongue turned home
-    bool toHome = false;     // the tongue is on its way back
-    display::Rectangle targetArea;  // the catch box: 76 x 76 about the tap point
-    int attackSpeed = 60;    // the tongue's ease duration: the frog's, or 10 under super speed
-    std::shared_ptr<display::Image> catchFlyImg;
-    bool caught = false;
-    std::shared_ptr<display::Sprite> playLayer;
-    std::shared_ptr<display::Sprite> fxLayer;
-    std::shared_ptr<display::Sprite> guideLayer;
     int huntTotal = 0;
-    int comboCount = 0;
-    std::shared_ptr<display::TextureAtlas> frogAtlas;
-    std::shared_ptr<display::TextureAtlas> flyAtlas;
-    std::shared_ptr<display::TextureAtlas> playCoreAtlas;
     std::shared_ptr<StageStoryManager> storyMan;
     // The game clock, in ms, at the last catch; the first catch of a game starts a streak.
     long long lastHitTime = -1000000;
@@ -76,18 +62,11 @@ public:
     void disableSuperSpeed();
 
 private:
-    void listen();
-    void stopListening();
     void seekCheckForHuntContact();
     void seekCheckForHunterContact();
-    bool checkBonus(const ArcadeHuntChar& prey);
+    void applyBonus(const std::string& id) override;
     void catchHunt(std::shared_ptr<ArcadeHuntChar> prey);
     void addScore(long long value);
-    void turnHome();
-    void endShot();
-    void setTangueLength(double length);
-    double eased(double from, double change, double duration) const;
-    void showPicture(const std::shared_ptr<display::Image>& image, std::shared_ptr<display::Texture> picture) const;
     long long clockMs() const;
 
     void onEndStage(int index);
@@ -98,12 +77,9 @@ private:
     std::string backgroundName;
     std::shared_ptr<AccountProxy> accountProxy;
     ArcadeCharacterFactory characters_;
-    double tangueWidth_ = 0;
     long long passes_ = 0;
     bool started_ = false;
     display::ListenerId addedListener_ = 0;
-    display::ListenerId touchListener_ = 0;
-    display::ListenerId frameListener_ = 0;
     display::ListenerId endStageListener_ = 0;
     display::ListenerId removedListener_ = 0;
 };

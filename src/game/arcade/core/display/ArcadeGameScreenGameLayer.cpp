@@ -5,8 +5,8 @@
 
 #include "game/arcade/core/display/IArcadePlayMenu.hpp"
 #include "game/arcade/level/ArcadeLevelSoundGroup.hpp"
+#include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
 #include "game/com/VisualEffector.hpp"
-#include "game/library/charecters/IHolderMember.hpp"
 
 std::string ArcadeGameScreenGameLayer::getAmbianceSound(const std::string& backgroundName) {
     return ArcadeLevelSoundGroup::ambienceOf(backgroundName);
@@ -22,9 +22,6 @@ void ArcadeGameScreenGameLayer::removeMark(int amount, std::optional<display::Po
     if (sceneEffector) sceneEffector->removeMark(amount, at.x, at.y);
 }
 
-void ArcadeGameScreenGameLayer::resume() {
-    if (!flysHolder) return;
-    for (int i = flysHolder->numChildren() - 1; i >= 0; --i) {
-        if (auto* member = dynamic_cast<IHolderMember*>(flysHolder->getChildAt(i).get())) member->resume();
-    }
-}
+void ArcadeGameScreenGameLayer::resume() { resumeHolder(); }
+
+FrogBase* ArcadeGameScreenGameLayer::tongueFrog() const { return frog.get(); }

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/display/screenlayer/GameLayer.hpp"
-#include "platform/display/Image.hpp"
+#include "game/core/display/screenlayer/TonguePlayLayer.hpp"
 #include "platform/display/Point.hpp"
-#include "platform/display/Sprite.hpp"
-#include "tarnkit/math/EaseMove.hpp"
 
 class IArcadePlayMenu;
 class VisualEffector;
@@ -16,11 +13,11 @@ class ArcadeHuntChar;
 class ArcadeHunterChar;
 class ArcadeFrog;
 
-// The arcade play layer as its characters and its HUD see it: the scene's holder, the
-// tongue and its tip, the super modes, the prey and bee lists, the frog, and the calls a
+// The arcade play layer as its characters and its HUD see it: the play layer's tongue,
+// tip, holder and super modes, the arcade's prey and bee lists, its frog, and the calls a
 // character makes on the game (a life, a penalty, a stupor). Positions are game units in
 // this layer's space, angles radians, times passes of the layer's loop.
-class ArcadeGameScreenGameLayer : public GameLayer {
+class ArcadeGameScreenGameLayer : public TonguePlayLayer {
 public:
     std::string_view className() const override { return "ArcadeGameScreenGameLayer"; }
 
@@ -40,22 +37,10 @@ public:
 
     // The HUD of the same screen, which owns it; set by the screen.
     std::weak_ptr<IArcadePlayMenu> playMenu;
-    std::shared_ptr<display::Sprite> flysHolder;  // every character; made when play starts
-    std::shared_ptr<display::Sprite> dummyHit;    // the tongue tip; its bounds are the hit box
-    std::shared_ptr<display::Image> tangueLine;   // width = tongue length
-    std::shared_ptr<display::Sprite> tangue;      // holder of the tongue strip, at the head
-    bool shoted = false;                          // a shot is out
-    EaseMove::Function easeMover = nullptr;
-    double targetShotX = 0;
-    double targetShotY = 0;
-    double targetShotWidth = 0;
-    std::shared_ptr<VisualEffector> sceneEffector;
-    std::shared_ptr<display::Image> dummyHitImg;
-    bool superSpeedEnabled = false;
-    bool superTangueEnabled = false;
-    bool beeProtected = false;  // a bee potion was spent during this shot
     std::vector<std::shared_ptr<ArcadeHuntChar>> hunts;  // catchable characters, in contact-test order
     std::vector<std::shared_ptr<ArcadeHunterChar>> hunters;
     std::shared_ptr<ArcadeFrog> frog;
-    bool onBonus = false;  // a bonus carrier is alive
+
+protected:
+    FrogBase* tongueFrog() const override;
 };

@@ -44,28 +44,10 @@ const std::array<std::string, 6> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L
 // The dark frog has the green frog's picture names.
 const std::array<std::string, 2> kFrogs = {AssetsENUM::FROG, AssetsENUM::FROGDARK};
 
-// The frog's head-turn clip stands straight up at this frame.
-constexpr int STANDING_FRAME = 15;
 // The ease duration of the head's turn back while the tongue comes home.
 constexpr double TURN_BACK_FRAMES = 50;
 // The tongue's ease duration while the super speed is on.
 constexpr int SUPER_SPEED = 10;
-
-template <class Member>
-void eachMemberLastFirst(display::DisplayObjectContainer* holder, Member member) {
-    if (!holder) return;
-    for (int i = holder->numChildren() - 1; i >= 0; --i) {
-        const auto child = holder->getChildAt(i);
-        if (auto* m = dynamic_cast<IHolderMember*>(child.get())) member(*m);
-    }
-}
-
-std::shared_ptr<display::Image> centredImage(std::shared_ptr<display::Texture> picture) {
-    auto image = std::make_shared<display::Image>(std::move(picture));
-    image->setPivotX(std::floor(image->width() / 2));
-    image->setPivotY(std::floor(image->height() / 2));
-    return image;
-}
 
 double hypotenuse(double adjacent, double angle) {
     const double opposite = std::tan(angle) * adjacent;
@@ -145,14 +127,14 @@ void CGameScreenLevelLayer::resume() {
     if (rubber) rubber->setVisible(false);
     setTangueLength(0);
     setTouchable(true);
-    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) { m.resume(); });
+    resumeHolder();
 }
 
 void CGameScreenLevelLayer::enableSuperTangue() {
     superTangueEnabled = true;
-    if (!playCoreAtlas) return;
-    showPicture(tangueLine, playCoreAtlas->getTexture("frogTangueSuper"));
-    showPicture(dummyHitImg, playCoreAtlas->getTexture("tangueHitterSuper"));
+    if (playCoreAtlas) {
+        showTonguePictures(playCoreAtlas->getTexture("frogTangueSuper"), playCoreAtlas->getTexture("tangueHitterSuper"));
+    }
 }
 
 bool CGameScreenLevelLayer::showsAdvertAtStart(int levelNumber, int partNumber) {
@@ -170,14 +152,7 @@ void CGameScreenLevelLayer::started() {
                         {std::string("pause")}));
 }
 
-void CGameScreenLevelLayer::showPicture(const std::shared_ptr<display::Image>& image,
-                                        std::shared_ptr<display::Texture> picture) const {
-    if (!picture) {
-        console("a picture of the play-core atlas is missing", *this);
-        return;
-    }
-    if (image) image->setTexture(std::move(picture));
-}
+FrogBase* CGameScreenLevelLayer::tongueFrog() const { return frog.get(); }
 
 // ---- set-up ---------------------------------------------------------------------------
 
@@ -185,13 +160,7 @@ CGameScreenLevelLayer::CGameScreenLevelLayer(std::shared_ptr<CGamePartData> reco
                                              const CharacterFactory& characters)
     : roster_(std::move(roster)) {
     gameData = std::move(record);
-    playLayer = std::make_shared<display::Sprite>();
-    fxLayer = std::make_shared<display::Sprite>();
-    guideLayer = std::make_shared<display::Sprite>();
-    addChild(playLayer);
-    addChild(fxLayer);
-    addChild(guideLayer);
-    easeMover = &EaseMove::easeQuadOut;
+    buildLayers();
     initResources();
     initScene();
     initHelpers();
@@ -237,33 +206,12 @@ void CGameScreenLevelLayer::initScene() {
 }
 
 void CGameScreenLevelLayer::initHelpers() {
-    const display::Point head = gameData->headPosition;
-    tangue = std::make_shared<display::Sprite>();
-    tangueLine = std::make_shared<display::Image>(playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr);
-    tangue->addChild(tangueLine);
-    tangue->setPivotY(std::floor(tangue->height() / 2));
-    tangue->setX(head.x);
-    tangue->setY(head.y);
-    setTangueLength(0);
-    playLayer->addChild(tangue);
-
-    dummyHit = std::make_shared<display::Sprite>();
-    dummyHitImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
-    catchFlyImg = centredImage(playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
-    catchFlyImg->setVisible(false);
-    dummyHit->addChild(dummyHitImg);
-    dummyHit->addChild(catchFlyImg);
-    dummyHit->setVisible(false);
-    dummyHit->setX(head.x);
-    dummyHit->setY(head.y);
-    playLayer->addChild(dummyHit);
-
+    buildTongue();
     frog = std::make_shared<GreenFrog>(frogAtlas, *this);
     frog->attactSpeed = roster_.tongueSpeed;
-    frog->setX(gameData->frogLocation.x);
-    frog->setY(gameData->frogLocation.y);
-    frog->setTouchable(false);
-    playLayer->addChild(frog);
+    placeFrog(frog);
+
+    const display::Point head = gameData->headPosition;
 
     rubber = std::make_shared<display::Sprite>();
     rubber->setVisible(false);
@@ -361,7 +309,7 @@ void CGameScreenLevelLayer::initCalculates() {
 void CGameScreenLevelLayer::start() {
     if (started_) return;
     started_ = true;
-    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) {
+    eachMemberLastFirst([](IHolderMember& m) {
         m.start();
         m.addToJugler();
     });
@@ -377,26 +325,7 @@ void CGameScreenLevelLayer::start() {
     listen();
 }
 
-void CGameScreenLevelLayer::listen() {
-    if (!touchListener_) {
-        touchListener_ = addEventListener(display::TouchEvent::kType, [this](display::Event& event) {
-            if (auto* touch = dynamic_cast<display::TouchEvent*>(&event)) onTouch(*touch);
-        });
-    }
-    if (!frameListener_) frameListener_ = addEventListener("enterFrame", [this](display::Event&) { loop(); });
-}
-
-void CGameScreenLevelLayer::stopListening() {
-    if (touchListener_) removeEventListener(display::TouchEvent::kType, touchListener_);
-    if (frameListener_) removeEventListener("enterFrame", frameListener_);
-    touchListener_ = frameListener_ = 0;
-}
-
-void CGameScreenLevelLayer::pause() {
-    stopListening();
-    eachMemberLastFirst(flysHolder.get(), [](IHolderMember& m) { m.pause(); });
-    setTouchable(false);
-}
+void CGameScreenLevelLayer::pause() { pausePlay(); }
 
 void CGameScreenLevelLayer::makeFrogStupor(int duration) {
     if (targetForce) targetForce->setVisible(false);
@@ -455,44 +384,11 @@ void CGameScreenLevelLayer::onTouch(const display::TouchEvent& event) {
 
 // ---- the pass -------------------------------------------------------------------------
 
-double CGameScreenLevelLayer::eased(double from, double change, double duration) const {
-    // The progress stops at 1: a duration shortened in mid-flight (the super speed) can
-    // no longer carry the tongue past its target and away.
-    return easeMover(std::min(double(t), duration), from, change, duration);
-}
-
-void CGameScreenLevelLayer::setTangueLength(double length) {
-    tangueWidth_ = length;
-    if (tangueLine) tangueLine->setWidth(length);
-}
-
 void CGameScreenLevelLayer::loop() {
     ++t;
     if (shoted) {
-        const double gx = targetShotX - dummyHit->x();
-        const double gy = targetShotY - dummyHit->y();
-        const double gw = targetShotWidth - tangueWidth_;
-        const double d = attackSpeed;
-        dummyHit->setX(eased(dummyHit->x(), gx, d));
-        dummyHit->setY(eased(dummyHit->y(), gy, d));
-        setTangueLength(eased(tangueWidth_, gw, d));
-        if (!toHome) {
-            if (gw < 1) {
-                turnHome();
-                return;
-            }
-        } else {
-            if (const auto& clip = frog->turnMotionMC; clip && clip->numFrames() > 0) {
-                const double f = clip->currentFrame();
-                const int frame = int(easeMover(std::min(double(t), TURN_BACK_FRAMES), f, STANDING_FRAME - f,
-                                                TURN_BACK_FRAMES));
-                clip->setCurrentFrame(std::clamp(frame, 0, clip->numFrames() - 1));
-            }
-            if (tangueWidth_ < 1) {
-                endShot();
-                return;
-            }
-        }
+        // At the far end and at home the pass ends with the step.
+        if (moveTongue(TURN_BACK_FRAMES) != TongueStep::Moving) return;
         if (roster_.contactOrder == ContactOrder::BeesFirst) {
             seekCheckForHunterContact();
             seekCheckForHuntContact();
@@ -503,32 +399,6 @@ void CGameScreenLevelLayer::loop() {
         if (bonusHolderEmitter) seekCheckForBonusContact();
     }
     updates.run();
-}
-
-void CGameScreenLevelLayer::turnHome() {
-    toHome = true;
-    targetShotX = gameData->headPosition.x;
-    targetShotY = gameData->headPosition.y;
-    targetShotWidth = 0;
-    t = 0;
-}
-
-void CGameScreenLevelLayer::endShot() {
-    toHome = false;
-    shoted = false;
-    setTangueLength(0);
-    dummyHit->setX(gameData->headPosition.x);
-    dummyHit->setY(gameData->headPosition.y);
-    dummyHit->setRotation(0);
-    dummyHit->setVisible(false);
-    catchFlyImg->setVisible(false);
-    beeProtected = false;
-    if (caught) {
-        frog->toEat();
-    } else {
-        frog->setStand();
-    }
-    caught = false;
 }
 
 // ---- contacts -------------------------------------------------------------------------
@@ -598,10 +468,7 @@ void CGameScreenLevelLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
     const int mark = prey->mark();
     // The caught image stays in the tip, hidden after the shot, until the next catch:
     // the next shot's hit box still counts it.
-    dummyHit->removeChild(catchFlyImg, true);
-    catchFlyImg = centredImage(prey->getCapturedTexture());
-    catchFlyImg->setRotation(-dummyHit->rotation());
-    dummyHit->addChild(catchFlyImg);
+    carryInTip(centredImage(prey->getCapturedTexture()));
     if (!superTangueEnabled) turnHome();
     caught = true;
     addScore(mark);
@@ -621,14 +488,12 @@ void CGameScreenLevelLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
 void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& spider) {
     ++comboCount;
     const double x = spider->x(), y = spider->y();
-    dummyHit->removeChild(catchFlyImg, true);
-    catchFlyImg = std::make_shared<display::Image>(spider->getCapturedTexture());
-    catchFlyImg->setScale(spider->scaleX());
+    auto picture = std::make_shared<display::Image>(spider->getCapturedTexture());
+    picture->setScale(spider->scaleX());
     // The pivot is taken from the scaled size.
-    catchFlyImg->setPivotX(std::floor(catchFlyImg->width() / 2));
-    catchFlyImg->setPivotY(std::floor(catchFlyImg->height() / 2));
-    catchFlyImg->setRotation(-dummyHit->rotation());
-    dummyHit->addChild(catchFlyImg);
+    picture->setPivotX(std::floor(picture->width() / 2));
+    picture->setPivotY(std::floor(picture->height() / 2));
+    carryInTip(std::move(picture));
     if (!superTangueEnabled) turnHome();
     caught = true;
     const std::string id = spider->bonusName;
@@ -663,16 +528,6 @@ void CGameScreenLevelLayer::applyBonus(const std::string& id) {
     if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
 }
 
-bool CGameScreenLevelLayer::checkBonus(const HuntChar& prey) {
-    const std::string id = prey.bonusName;
-    if (id.empty()) return false;
-    applyBonus(id);
-    sceneEffector->showBonusPack(id, prey.x(), prey.y());
-    onBonus = false;
-    console("got a bonus name : " + id, *this);
-    return true;
-}
-
 void CGameScreenLevelLayer::addScore(long long points) {
     const auto menu = playMenu.lock();
     if (!menu) return;
@@ -692,8 +547,7 @@ void CGameScreenLevelLayer::removeMark(int amount, std::optional<display::Point>
 void CGameScreenLevelLayer::enableSuperSpeed() {
     superSpeedEnabled = true;
     if (playCoreAtlas) {
-        showPicture(tangueLine, playCoreAtlas->getTexture("frogTangueGreen"));
-        showPicture(dummyHitImg, playCoreAtlas->getTexture("tangueHitterGreen"));
+        showTonguePictures(playCoreAtlas->getTexture("frogTangueGreen"), playCoreAtlas->getTexture("tangueHitterGreen"));
     }
     attackSpeed = SUPER_SPEED;
 }
@@ -701,10 +555,10 @@ void CGameScreenLevelLayer::enableSuperSpeed() {
 void CGameScreenLevelLayer::disableSuperSpeed() {
     superSpeedEnabled = false;
     if (playCoreAtlas) {
-        showPicture(tangueLine, playCoreAtlas->getTexture("frogTangue"));
-        showPicture(dummyHitImg, playCoreAtlas->getTexture("tangueHitter"));
+        showTonguePictures(playCoreAtlas->getTexture("frogTangue"), playCoreAtlas->getTexture("tangueHitter"));
+    } else {
+        setTangueLength(tangueLength());
     }
-    setTangueLength(tangueWidth_);  // the strip keeps its length under its new picture
     attackSpeed = frog->attactSpeed;
 }
 
@@ -728,20 +582,9 @@ void CGameScreenLevelLayer::dispose() {
         turtleChar->removeFromParent(true);  // also takes it off the animation clock
         turtleChar.reset();
     }
-    gameData.reset();
-    if (flysHolder) {
-        while (flysHolder->numChildren() > 0) flysHolder->removeChildAt(flysHolder->numChildren() - 1, true);
-        flysHolder->removeFromParent(true);
-        flysHolder.reset();
-    }
+    disposeScene();
     hunts.clear();
     hunters.clear();
-    if (frog) frog->removeFromParent(true);
-    for (auto* layer : {&guideLayer, &fxLayer, &playLayer}) {
-        if (*layer) (*layer)->removeFromParent(true);
-    }
     targetForce.reset();
-    stopListening();
-    updates.clear();
     GameLayer::dispose();
 }

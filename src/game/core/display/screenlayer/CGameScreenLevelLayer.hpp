@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/display/screenlayer/GameLayer.hpp"
+#include "game/core/display/screenlayer/TonguePlayLayer.hpp"
 #include "game/core/play/CharacterFactory.hpp"
 #include "game/core/play/FlyingTarget.hpp"
 #include "game/core/play/PartRoster.hpp"
@@ -31,10 +31,10 @@ class SpiderParticle;
 // set-up from a part record and a roster, aiming and shooting, the tongue's flight, the
 // contact tests, catching and scoring, bonuses and stings, disposal. Positions are game
 // units in this layer's space, angles radians, times passes of the loop.
-class CGameScreenLevelLayer : public GameLayer {
+class CGameScreenLevelLayer : public TonguePlayLayer {
 public:
     // A part with nothing built (stand-ins of the frame's tests).
-    CGameScreenLevelLayer() = default;
+    CGameScreenLevelLayer() { attackSpeed = 80; }
     // Builds the whole scene of a part from its record and roster; the characters come
     // from the factory's table. The part starts when it is first added to the stage.
     CGameScreenLevelLayer(std::shared_ptr<CGamePartData> record, PartRoster roster,
@@ -45,9 +45,9 @@ public:
 
     // One pass of the story loop: the tongue's eased step, the contact tests, then the
     // per-frame list.
-    void loop();
+    void loop() override;
     // Aiming ("moved") and shooting (the release of an armed pull).
-    void onTouch(const display::TouchEvent& event);
+    void onTouch(const display::TouchEvent& event) override;
     // The first addition to the stage: starts the characters, the ambience and the frog,
     // then listens to touches and frames.
     void start();
@@ -60,9 +60,6 @@ public:
     void enableTargetForce();
     void disableTargetForce();
     void dispose() override;
-
-    // The tongue's current length (the width of its strip).
-    double tangueLength() const { return tangueWidth_; }
 
     // A flying bee is near the current catch box: its bounds meet the box 350 wide and
     // high centred on the catch box's top-left corner.
@@ -104,28 +101,13 @@ public:
     // at x = aimMargin of the game area. Set once when the part is built.
     void calculateAimBox(const display::Rectangle& visibleArea, double aimMargin);
 
-    std::shared_ptr<display::TextureAtlas> playCoreAtlas;
     // The HUD of the same screen, which owns it; set by the screen after the part is built.
     std::weak_ptr<PlayGameMenuClassic> playMenu;
-    std::shared_ptr<display::Sprite> flysHolder;
     std::shared_ptr<display::Image> cannon;      // the touch marker
     std::shared_ptr<display::Sprite> rubber;     // holder of the pull line; rotation = pull angle
     std::shared_ptr<display::Image> rubberLine;  // width = pull length
-    std::shared_ptr<display::Sprite> dummyHit;   // the tongue tip; its bounds are the hit box
-    std::shared_ptr<display::Image> tangueLine;  // width = tongue length
-    std::shared_ptr<display::Sprite> tangue;     // holder of the tongue strip, at the head
-    display::Rectangle targetArea;               // the catch box of the current shot
-    bool shoted = false;
-    EaseMove::Function easeMover = nullptr;
-    double targetShotX = 0;
-    double targetShotY = 0;
-    double targetShotWidth = 0;
     double upperMaxLength = 0;
     double bottomMaxLength = 0;
-    std::shared_ptr<VisualEffector> sceneEffector;
-    std::shared_ptr<display::Image> dummyHitImg;
-    bool superTangueEnabled = false;
-    bool beeProtected = false;
     std::shared_ptr<display::Image> targetForce;  // the aim preview, while there is one
     std::shared_ptr<BonusEmitter> bonusHolderEmitter;
     double brA = 0;  // head to the aim box's right edge
@@ -138,7 +120,6 @@ public:
     double uLimitEndRad = 0;
     std::vector<std::shared_ptr<HuntChar>> hunts;  // catchable characters, in contact-test order
     std::shared_ptr<GreenFrog> frog;
-    bool onBonus = false;  // a bonus carrier is alive
     bool completed = false;
     static constexpr int riskPoint = 20;
     std::vector<std::shared_ptr<HunterCharecter>> hunters;
@@ -147,27 +128,14 @@ public:
     int targeth = 100;
 
     // Members of the story part.
-    int t = 0;               // passes since the current tongue phase began
-    bool toHome = false;     // the tongue is on its way back
     bool touchBegan = false; // a pull is armed
-    int attackSpeed = 80;    // the tongue's ease duration, from the frog at set-up
-    std::shared_ptr<display::Image> catchFlyImg;
-    bool caught = false;
-    std::shared_ptr<display::Sprite> playLayer;
-    std::shared_ptr<display::Sprite> fxLayer;
-    std::shared_ptr<display::Sprite> guideLayer;
-    int comboCount = 0;
-    std::shared_ptr<display::TextureAtlas> frogAtlas;
-    std::shared_ptr<display::TextureAtlas> flyAtlas;
     std::shared_ptr<display::MovieClip> turtleChar;
-    bool superSpeedEnabled = false;
 
     const PartRoster& roster() const { return roster_; }
 
 protected:
-    // Gives the image a picture of the play-core atlas; a missing picture leaves the image
-    // as it was and writes an error line.
-    void showPicture(const std::shared_ptr<display::Image>& image, std::shared_ptr<display::Texture> picture) const;
+    FrogBase* tongueFrog() const override;
+    void applyBonus(const std::string& id) override;
 
 private:
     void initResources();
@@ -180,23 +148,12 @@ private:
 
     void catchHunt(const std::shared_ptr<HuntChar>& prey);
     void catchSpider(const std::shared_ptr<SpiderParticle>& spider);
-    bool checkBonus(const HuntChar& prey);
-    void applyBonus(const std::string& id);
     void enableSuperSpeed();
     void disableSuperSpeed();
-    void turnHome();
-    void endShot();
-    void setTangueLength(double length);
-    double eased(double from, double change, double duration) const;
     void addScore(long long points);
     bool frogStunned() const;
-    void listen();
-    void stopListening();
 
     PartRoster roster_;
-    double tangueWidth_ = 0;
     bool started_ = false;
     display::ListenerId addedListener_ = 0;
-    display::ListenerId touchListener_ = 0;
-    display::ListenerId frameListener_ = 0;
 };
