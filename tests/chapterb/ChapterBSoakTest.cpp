@@ -3,7 +3,6 @@
 // born in a spawn box beside the road, no sound or picture is missing and no shot stays out.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@
 #include "game/library/charecters/CharacterBase.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
-#include "tarnkit/utilities/Math2.hpp"
 #include "tests/play/PlayRig.hpp"
 
 namespace {
@@ -50,19 +48,8 @@ TEST(ChapterBSoak, EveryPartTakesRandomInputAndBringsItsCharactersOnFromTheSpawn
         auto& part = *play.part;
 
         std::map<const CharacterBase*, std::string> modes;
-        int births = 0, out = 0, longest = 0, shots = 0;
-        for (int frame = 0; frame < 8000; ++frame) {
-            const int beat = frame % 97;
-            const double x = Math2::randomIntRange(0, 1135), y = Math2::randomIntRange(0, 767);
-            if (beat == 0) play.pull(x, y);
-            if (beat > 0 && beat < 8) play.moveTo(x, std::max(y, 500.0));
-            if (beat == 8) play.release();
-            if (frame % 1999 == 0) part.pause();
-            if (frame % 1999 == 30) part.resume();
-            play.rig.frame();
-            if (part.shoted && out == 0) ++shots;
-            out = part.shoted ? out + 1 : 0;
-            longest = std::max(longest, out);
+        int births = 0;
+        const playtest::RandomPlay played = play.playRandomly(8000, 97, 500, [&] {
             for (int i = 0; i < part.flysHolder->numChildren(); ++i) {
                 const auto* character = dynamic_cast<const CharacterBase*>(part.flysHolder->getChildAt(i).get());
                 if (!character) continue;
@@ -74,16 +61,11 @@ TEST(ChapterBSoak, EveryPartTakesRandomInputAndBringsItsCharactersOnFromTheSpawn
                 }
                 was = character->liveMode;
             }
-        }
+        });
         EXPECT_GT(births, part.flysHolder->numChildren());
-        EXPECT_GT(shots, 50);
-        EXPECT_LT(longest, 400);
-        for (std::size_t i = logBefore; i < play.rig.log.size(); ++i) {
-            const std::string& line = play.rig.log[i];
-            EXPECT_EQ(line.find("rror"), std::string::npos) << line;
-            EXPECT_EQ(line.find("missing"), std::string::npos) << line;
-            EXPECT_EQ(line.find("There is no sound"), std::string::npos) << line;
-        }
+        EXPECT_GT(played.shots, 50);
+        EXPECT_LT(played.longestShot, 400);
+        play.expectNoFaultLinesSince(logBefore);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/levels/levela/LevelASoundsGroup.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
-#include "tarnkit/utilities/Math2.hpp"
 #include "game/bonus/spidercity/BonusCitySpiderEmitter.hpp"
 #include "game/bonus/spidercity/SpiderParticle.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
@@ -622,29 +621,9 @@ TEST(Soak, EveryChapterAPartTakesRandomInput) {
         ASSERT_TRUE(make) << "part " << index;
         play.openPart(make());
         const std::size_t logBefore = play.rig.log.size();
-        auto& part = *play.part;
-        int out = 0, longest = 0, shots = 0;
-        for (int frame = 0; frame < 20000; ++frame) {
-            const int beat = frame % 97;
-            const double x = Math2::randomIntRange(0, 1135), y = Math2::randomIntRange(0, 767);
-            if (beat == 0) play.pull(x, y);
-            if (beat > 0 && beat < 8) play.moveTo(x, std::max(y, 470.0));
-            if (beat == 8) play.release();
-            if (frame % 1999 == 0) part.pause();
-            if (frame % 1999 == 30) part.resume();
-            play.rig.frame();
-            if (part.shoted && out == 0) ++shots;
-            out = part.shoted ? out + 1 : 0;
-            longest = std::max(longest, out);
-        }
-        EXPECT_GT(shots, 100) << "part " << index;
-        EXPECT_LT(longest, 400) << "part " << index;
-        for (std::size_t i = logBefore; i < play.rig.log.size(); ++i) {
-            const std::string& line = play.rig.log[i];
-            EXPECT_EQ(line.find("rror"), std::string::npos) << line;
-            EXPECT_EQ(line.find("missing"), std::string::npos) << line;
-            EXPECT_EQ(line.find("cannot"), std::string::npos) << line;
-            EXPECT_EQ(line.find("There is no sound"), std::string::npos) << line;
-        }
+        const RandomPlay played = play.playRandomly(20000, 97, 470);
+        EXPECT_GT(played.shots, 100) << "part " << index;
+        EXPECT_LT(played.longestShot, 400) << "part " << index;
+        play.expectNoFaultLinesSince(logBefore);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "KLG.hpp"
@@ -13,6 +14,7 @@
 #include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
+#include "tarnkit/utilities/Math2.hpp"
 
 namespace playtest {
 
@@ -183,5 +185,33 @@ TestPrey& PlayRig::prey(int i) const { return *testPrey.at(std::size_t(i)); }
 TestBee& PlayRig::bee(int i) const { return *testBees.at(std::size_t(i)); }
 int PlayRig::score() const { return screen->interfaceLayer->score(); }
 void PlayRig::score(int value) { screen->interfaceLayer->score(value); }
+
+RandomPlay PlayRig::playRandomly(int frames, int period, double lowestY, const std::function<void()>& eachFrame) {
+    RandomPlay played;
+    int out = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const int beat = frame % period;
+        const double x = Math2::randomIntRange(0, 1135), y = Math2::randomIntRange(0, 767);
+        if (beat == 0) pull(x, y);
+        if (beat > 0 && beat < 8) moveTo(x, std::max(y, lowestY));
+        if (beat == 8) release();
+        if (frame % 1999 == 0) part->pause();
+        if (frame % 1999 == 30) part->resume();
+        rig.frame();
+        if (part->shoted && out == 0) ++played.shots;
+        out = part->shoted ? out + 1 : 0;
+        played.longestShot = std::max(played.longestShot, out);
+        if (eachFrame) eachFrame();
+    }
+    return played;
+}
+
+void PlayRig::expectNoFaultLinesSince(std::size_t from) const {
+    for (std::size_t i = from; i < rig.log.size(); ++i) {
+        const std::string& line = rig.log[i];
+        for (const char* fault : {"rror", "missing", "cannot", "There is no sound"})
+            EXPECT_EQ(line.find(fault), std::string::npos) << line;
+    }
+}
 
 }  // namespace playtest

@@ -66,6 +66,12 @@ private:
 // Part A1's record (head (580, 470), frog (580, 650), four landing places, 60 s).
 std::shared_ptr<CGamePartData> a1Record();
 
+// What a stretch of random play did: the shots fired, and the most passes one stayed out.
+struct RandomPlay {
+    int shots = 0;
+    int longestShot = 0;
+};
+
 class PlayRig {
 public:
     explicit PlayRig(int screenWidth = 1136, int screenHeight = 768);
@@ -94,6 +100,14 @@ public:
     void moveTo(double x, double y);
     // A shot straight to a point, as a release from the opposite pull would send it.
     void shootAt(double x, double y);
+
+    // `frames` frames of random input: every `period` frames a pull at a random point, dragged
+    // for seven frames to random points no higher than `lowestY` and released; a pause every
+    // 1999 frames, resumed 30 frames later. `eachFrame` runs after each frame.
+    RandomPlay playRandomly(int frames, int period, double lowestY, const std::function<void()>& eachFrame = {});
+    // No log line from `from` on tells of a fault: an error, a missing or unreadable file, an
+    // unregistered sound.
+    void expectNoFaultLinesSince(std::size_t from) const;
 
     TestPrey& prey(int i) const;
     TestBee& bee(int i) const;
