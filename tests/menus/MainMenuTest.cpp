@@ -141,6 +141,21 @@ TEST(MainMenu, EachButtonPlaysTheTapThenDoesItsJob) {
     }
 }
 
+// The dragonfly wanders over the ARCADE button: a tap through it still reaches the button.
+TEST(MainMenu, ATapOnAButtonUnderTheDragonflyReachesTheButton) {
+    MenuRig rig;
+    BuiltMenu built(rig);
+    display::DisplayObject& arcade = built.child("arcade");
+    const display::Rectangle box = arcade.getBounds(built.menu.get());
+    built.menu->animatedDragon2->setX(box.x + box.width / 2);
+    built.menu->animatedDragon2->setY(box.y + box.height / 2);
+    const std::size_t before = rig.journal.size();
+    const display::Rectangle onStage = arcade.getBounds(rig.stage.get());
+    rig.tapAt(onStage.x + onStage.width / 2, onStage.y + onStage.height / 2);
+    EXPECT_EQ(std::vector<std::string>(rig.journal.begin() + long(before), rig.journal.end()),
+              (std::vector<std::string>{"state:pyarcade", "ads:request"}));
+}
+
 TEST(MainMenu, TheSocialButtonOpensTheSocialPage) {
     MenuRig rig;
     BuiltMenu built(rig);

@@ -19,6 +19,9 @@ AnimatedDragonFly::AnimatedDragonFly() : AnimatedDragonFly(KLG::assetMan()->getT
 AnimatedDragonFly::AnimatedDragonFly(std::shared_ptr<display::TextureAtlas> atlas)
     : display::MovieClip(framesOf(atlas.get()), 15), textureAtlas(std::move(atlas)) {
     setLoop(true);
+    // A decoration: it wanders over the menu's buttons, and a tap on a button under it
+    // must still reach the button.
+    setTouchable(false);
     display::MovieClip::stop();
     setPivotX(std::floor(width() / 2));
     setPivotY(std::floor(height() / 2));
