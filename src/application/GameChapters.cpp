@@ -20,6 +20,17 @@
 #include "game/levels/levelb/part7/LevelBPartG.hpp"
 #include "game/levels/levelb/part8/LevelBPartH.hpp"
 #include "game/levels/levelb/part9/LevelBPartK.hpp"
+#include "game/levels/levelc/LevelCAssetsGroup.hpp"
+#include "game/levels/levelc/LevelCSoundsGroup.hpp"
+#include "game/levels/levelc/part1/LevelCPartA.hpp"
+#include "game/levels/levelc/part2/LevelCPartB.hpp"
+#include "game/levels/levelc/part3/LevelCPartC.hpp"
+#include "game/levels/levelc/part4/LevelCPartD.hpp"
+#include "game/levels/levelc/part5/LevelCPartE.hpp"
+#include "game/levels/levelc/part6/LevelCPartF.hpp"
+#include "game/levels/levelc/part7/LevelCPartG.hpp"
+#include "game/levels/levelc/part8/LevelCPartH.hpp"
+#include "game/levels/levelc/part9/LevelCPartK.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -47,4 +58,10 @@ void GameChapters::registerAll() {
         GameGenerators::part<levelb::part5::LevelBPartE>(), GameGenerators::part<levelb::part6::LevelBPartF>(),
         GameGenerators::part<levelb::part7::LevelBPartG>(), GameGenerators::part<levelb::part8::LevelBPartH>(),
         GameGenerators::part<levelb::part9::LevelBPartK>()});
+    chapter<LevelCAssetsGroup, LevelCSoundsGroup>(2, {
+        GameGenerators::part<levelc::part1::LevelCPartA>(), GameGenerators::part<levelc::part2::LevelCPartB>(),
+        GameGenerators::part<levelc::part3::LevelCPartC>(), GameGenerators::part<levelc::part4::LevelCPartD>(),
+        GameGenerators::part<levelc::part5::LevelCPartE>(), GameGenerators::part<levelc::part6::LevelCPartF>(),
+        GameGenerators::part<levelc::part7::LevelCPartG>(), GameGenerators::part<levelc::part8::LevelCPartH>(),
+        GameGenerators::part<levelc::part9::LevelCPartK>()});
 }

@@ -1,13 +1,14 @@
 // Chapter B under the game's own state engine and chapter table: a part opened as the map
 // opens it loads the chapter's groups and plays the road's ambience; the time running out
 // weighs the score against the part's goal (150 in the chapter's last part, 600 before
-// it); winning the last part opens chapter C's first, to which "next" leads by the map
-// while that chapter is not built.
+// it); winning the last part opens chapter C's first, to which "next" leads, chapter C's
+// pictures swapped in for chapter B's.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "KLG.hpp"
+#include "assets/AssetsENUM.hpp"
 #include "application/ApplicationRoot.hpp"
 #include "application/GameScreenClasses.hpp"
 #include "data/account/AccountProxy.hpp"
@@ -21,6 +22,7 @@
 #include "game/playmenu/comonents/pausepanel/PausePanelControlsVC.hpp"
 #include "game/playmenu/comonents/PausePanelVC.hpp"
 #include "game/screen/map/MapScreen.hpp"
+#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
@@ -81,7 +83,7 @@ TEST(ChapterBFlow, TheTimeUpWeighsTheScoreAgainstThePartsGoal) {
     }
 }
 
-TEST(ChapterBFlow, WinningTheLastPartOpensChapterCAndNextLeadsThereByTheMap) {
+TEST(ChapterBFlow, WinningTheLastPartOpensChapterCAndNextLeadsThere) {
     menustest::MenuRig rig(GameScreenClasses::standard());
     openB(rig, 8);
     ASSERT_TRUE(shown() && shown()->stage());
@@ -97,10 +99,14 @@ TEST(ChapterBFlow, WinningTheLastPartOpensChapterCAndNextLeadsThereByTheMap) {
     for (int i = 0; i < 180 && !next->visible(); ++i) rig.frame();
     ASSERT_TRUE(next->visible());
     rig.tap(*next);
-    for (int i = 0; i < 300 && ApplicationRoot::instance()->currentScreenName() != MapScreen::NAME; ++i) rig.frame();
-    EXPECT_EQ(ApplicationRoot::instance()->currentScreenName(), MapScreen::NAME);
-    EXPECT_EQ(ApplicationRoot::instance()->currentGameScreen, nullptr);
-    EXPECT_NE(map->getUserLevelPart("partC1"), nullptr);
+    for (int i = 0; i < 300 && !(shown() && shown()->getLevelLayer()->gameData &&
+                                 shown()->getLevelLayer()->gameData->name == "partC1" && shown()->stage());
+         ++i)
+        rig.frame();
+    ASSERT_TRUE(shown() && shown()->stage());
+    EXPECT_EQ(shown()->getLevelLayer()->className(), "LevelCPartA");
+    EXPECT_EQ(KLG::assetMan()->getTexture(AssetsENUM::L2BG), nullptr) << "chapter B's pictures are dropped";
+    EXPECT_NE(KLG::assetMan()->getTexture(AssetsENUM::L3BG), nullptr) << "chapter C's are loaded";
 }
 
 }  // namespace

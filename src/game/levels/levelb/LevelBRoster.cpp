@@ -2,22 +2,13 @@
 
 #include <utility>
 
+#include "game/levels/ChapterRoster.hpp"
+
 namespace levelb {
 
 PartRoster chapterRoster(std::vector<PreyRow> prey, int goldFlies, int bees, RandomIntGap beeGap) {
-    return PartRoster{
-        .background = Background::Level2,
-        .frogAtlas = FrogPicture::Green,
-        .decoration = std::nullopt,
-        .prey = std::move(prey),
-        .landable = {},
-        .bonusSource = BonusSource::GoldFlies,
-        .goldFlies = goldFlies,
-        .bees = bees,
-        .beeGap = beeGap,
-        .aimMargin = 40,
-        .contactOrder = ContactOrder::BeesFirst,
-    };
+    static const ChapterRoster road(Background::Level2, BonusSource::GoldFlies);
+    return road.part(std::move(prey), goldFlies, bees, beeGap);
 }
 
 }  // namespace levelb

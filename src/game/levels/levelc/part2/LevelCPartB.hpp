@@ -1,0 +1,14 @@
+#pragma once
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+
+namespace levelc::part2 {
+
+// Part C2: two flies, a splitting fly and three bees; it asks for an advert at its start.
+class LevelCPartB final : public CGameScreenLevelLayer {
+public:
+    LevelCPartB();
+
+    std::string_view className() const override { return "LevelCPartB"; }
+};
+
+}  // namespace levelc::part2

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+
+namespace levelc::part5 {
+
+// Part C5: a fly, two splitting flies and two bees; it asks for an advert at its start.
+class LevelCPartE final : public CGameScreenLevelLayer {
+public:
+    LevelCPartE();
+
+    std::string_view className() const override { return "LevelCPartE"; }
+};
+
+}  // namespace levelc::part5

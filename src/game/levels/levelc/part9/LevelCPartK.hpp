@@ -1,0 +1,15 @@
+#pragma once
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+
+namespace levelc::part9 {
+
+// Part C9, the chapter's last: the blood-sucking fly, three splitting flies and three
+// bees; spiders may carry the fly potion.
+class LevelCPartK final : public CGameScreenLevelLayer {
+public:
+    LevelCPartK();
+
+    std::string_view className() const override { return "LevelCPartK"; }
+};
+
+}  // namespace levelc::part9
