@@ -8,6 +8,7 @@
 #include "tests/e2e/ErrorLines.hpp"
 #include "tests/e2e/Game.hpp"
 #include "tests/e2e/RunnerSession.hpp"
+#include "tests/e2e/SavedProgress.hpp"
 
 namespace {
 
@@ -26,29 +27,14 @@ protected:
     // Chapter A completed, chapter B open at its first part; the first-play tutorial seen.
     void saveWithTheRoadOpen() {
         ASSERT_EQ(start().status, 0);  // the first run writes the save
-        const auto part = [](const std::string& name, const char* status, int score) {
-            return R"({"$class": "UserLevelPartDataVO", "name": ")" + name + R"(", "status": )" + status +
-                   R"(, "score": )" + std::to_string(score) + "}";
-        };
-        const auto chapter = [](const std::string& name, const std::string& parts) {
-            return R"({"$class": "UserLevelDataVO", "name": ")" + name +
-                   R"(", "status": null, "parts": {"$vector": "UserLevelPartDataVO", "fixed": false, "items": [)" +
-                   parts + "]}}";
-        };
+        using e2e::progress::chapter;
+        using e2e::progress::part;
         std::string partsOfA = part("partA1", R"("completed")", 700);
         for (int i = 2; i <= 7; ++i) partsOfA += ", " + part("partA" + std::to_string(i), R"("completed")", 700);
-        std::ofstream(dir / "progress.json")
-            << R"({"$class": "VisitedMapDataVO", "userMapLevelData": {"$vector": "UserLevelDataVO", "fixed": false, "items": [)"
-            << chapter("levelA", partsOfA) << ", " << chapter("levelB", part("partB1", "null", 0)) << "]}}";
-        const std::string encode = "'" + std::string(QB_BUILD_DIR) + "/amf3tool' encode '" +
-                                   (dir / "progress.json").string() + "' '" + (dir / "progress.amf").string() + "'";
-        ASSERT_EQ(std::system(encode.c_str()), 0);
-        std::string hex;
-        for (unsigned char c : e2e::slurp(dir / "progress.amf")) {
-            static const char digits[] = "0123456789abcdef";
-            hex += digits[c >> 4];
-            hex += digits[c & 15];
-        }
+        const std::string hex =
+            e2e::progress::encodedHex(dir, e2e::progress::map(chapter("levelA", partsOfA) + ", " +
+                                                              chapter("levelB", part("partB1", "null", 0))));
+        ASSERT_FALSE(hex.empty());
         sql("UPDATE usermapdata SET mapdata = x'" + hex + "', firstTuto = 0 WHERE id = 1");
     }
 };

@@ -1,6 +1,7 @@
 // The main menu and the story map played through the built game: every tap lands on the
 // centre of a button found in the display-tree dump of the frame before.
 #include "tests/e2e/Game.hpp"
+#include "tests/e2e/SavedProgress.hpp"
 
 namespace {
 
@@ -242,29 +243,14 @@ TEST_F(Game, ARestoredSaveShowsTheMapAsItWasLeft) {
 
     // Progress further on: chapter A finished, part 1 with 4321 and the others with 100 to 600,
     // chapter B opened at B1.
-    const auto part = [](const std::string& name, const char* status, int score) {
-        return R"({"$class": "UserLevelPartDataVO", "name": ")" + name + R"(", "status": )" + status +
-               R"(, "score": )" + std::to_string(score) + "}";
-    };
-    const auto chapter = [](const std::string& name, const std::string& parts) {
-        return R"({"$class": "UserLevelDataVO", "name": ")" + name +
-               R"(", "status": null, "parts": {"$vector": "UserLevelPartDataVO", "fixed": false, "items": [)" + parts +
-               "]}}";
-    };
+    using e2e::progress::chapter;
+    using e2e::progress::part;
     std::string partsOfA = part("partA1", R"("completed")", 4321);
     for (int i = 2; i <= 7; ++i) partsOfA += ", " + part("partA" + std::to_string(i), R"("completed")", (i - 1) * 100);
-    std::ofstream(dir / "progress.json")
-        << R"({"$class": "VisitedMapDataVO", "userMapLevelData": {"$vector": "UserLevelDataVO", "fixed": false, "items": [)"
-        << chapter("levelA", partsOfA) << ", " << chapter("levelB", part("partB1", "null", 0)) << "]}}";
-    const std::string encode = "'" + std::string(QB_BUILD_DIR) + "/amf3tool' encode '" + (dir / "progress.json").string() +
-                               "' '" + (dir / "progress.amf").string() + "'";
-    ASSERT_EQ(std::system(encode.c_str()), 0);
-    std::string hex;
-    for (unsigned char c : e2e::slurp(dir / "progress.amf")) {
-        static const char digits[] = "0123456789abcdef";
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
+    const std::string hex =
+        e2e::progress::encodedHex(dir, e2e::progress::map(chapter("levelA", partsOfA) + ", " +
+                                                          chapter("levelB", part("partB1", "null", 0))));
+    ASSERT_FALSE(hex.empty());
     sql("UPDATE usermapdata SET mapdata = x'" + hex + "' WHERE id = 1");
 
     const Dump later = look(240);

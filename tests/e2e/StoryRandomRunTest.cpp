@@ -8,6 +8,7 @@
 
 #include "tests/e2e/ErrorLines.hpp"
 #include "tests/e2e/Game.hpp"
+#include "tests/e2e/SavedProgress.hpp"
 #include "tests/e2e/RunnerSession.hpp"
 
 namespace {
@@ -26,11 +27,8 @@ constexpr int kW = 568, kH = 384;  // half size: the same game, a quarter of the
 std::string allOfChapterAOpen() {
     std::string parts;
     for (int i = 1; i <= 7; ++i)
-        parts += std::string(i > 1 ? ", " : "") + R"({"$class": "UserLevelPartDataVO", "name": "partA)" +
-                 std::to_string(i) + R"(", "status": null, "score": 0})";
-    return R"({"$class": "VisitedMapDataVO", "userMapLevelData": {"$vector": "UserLevelDataVO", "fixed": false, "items": [)"
-           R"({"$class": "UserLevelDataVO", "name": "levelA", "status": null, "parts": {"$vector": "UserLevelPartDataVO", "fixed": false, "items": [)" +
-           parts + "]}}]}}";
+        parts += std::string(i > 1 ? ", " : "") + e2e::progress::part("partA" + std::to_string(i), "null", 0);
+    return e2e::progress::map(e2e::progress::chapter("levelA", parts));
 }
 
 // The next stretch of random pulls and taps on the scene, from `from` up to (not
@@ -117,16 +115,8 @@ struct PartRun {
 TEST_F(Game, EveryChapterAPartTakesALongRunOfRandomInputAndLogsNoFault) {
     // A save with chapter A open: made by a first short run, then given the progress.
     play("2 quit\n");
-    std::ofstream(dir / "progress.json") << allOfChapterAOpen();
-    const std::string encode = "'" + std::string(QB_BUILD_DIR) + "/amf3tool' encode '" + (dir / "progress.json").string() +
-                               "' '" + (dir / "progress.amf").string() + "'";
-    ASSERT_EQ(std::system(encode.c_str()), 0);
-    std::string hex;
-    for (unsigned char c : e2e::slurp(dir / "progress.amf")) {
-        static const char digits[] = "0123456789abcdef";
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
+    const std::string hex = e2e::progress::encodedHex(dir, allOfChapterAOpen());
+    ASSERT_FALSE(hex.empty());
     sql("UPDATE usermapdata SET mapdata = x'" + hex + "' WHERE id = 1");
 
     // The seven runs go side by side, each in its own folder with its own copy of the save.
