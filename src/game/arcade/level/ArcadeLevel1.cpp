@@ -96,11 +96,7 @@ ArcadeLevel1::ArcadeLevel1(std::string backgroundName_, const ArcadeCharacterFac
     placeFrog(frog);
 
     attackSpeed = frog->attactSpeed;
-    addedListener_ = addEventListener("addedToStage", [this](display::Event&) {
-        removeEventListener("addedToStage", addedListener_);
-        addedListener_ = 0;
-        start();
-    });
+    startOnFirstArrival();
 }
 
 ArcadeLevel1::~ArcadeLevel1() = default;
@@ -145,8 +141,6 @@ void ArcadeLevel1::dispose() {
     if (storyMan && endStageListener_) storyMan->removeEventListener(StoryEvent::STAGE_END, endStageListener_);
     if (flysHolder && removedListener_) flysHolder->removeEventListener("removed", removedListener_);
     endStageListener_ = removedListener_ = 0;
-    if (addedListener_) removeEventListener("addedToStage", addedListener_);
-    addedListener_ = 0;
     disposeScene();
     hunts.clear();
     hunters.clear();
@@ -238,7 +232,6 @@ void ArcadeLevel1::seekCheckForHuntContact() {
 }
 
 void ArcadeLevel1::seekCheckForHunterContact() {
-    const display::Point head = gameData->headPosition;
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
         const display::Rectangle tip = dummyHit->getBounds(this);
@@ -250,12 +243,7 @@ void ArcadeLevel1::seekCheckForHunterContact() {
             superTangueEnabled = false;
             return;
         }
-        bee->sting(Geo::contractRectangle(tip, 50));
-        sceneEffector->showShockFx(head.x, head.y - 40);
-        std::weak_ptr<VisualEffector> effects = sceneEffector;
-        frog->stungByBee([effects] {
-            if (const auto fx = effects.lock()) fx->removeShock();
-        });
+        stingFrog(*bee, tip);
         disableSuperSpeed();
         superTangueEnabled = false;
     }

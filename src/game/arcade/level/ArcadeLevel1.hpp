@@ -32,7 +32,7 @@ public:
     void onTouch(const display::TouchEvent& event) override;
     // The first arrival on the stage: the frog, the listeners, the schedule, the holder,
     // stage 0, the ambience and, on the first arcade game ever, the tutorial.
-    void start();
+    void start() override;
     void pause() override;
     void resume() override;
     void dispose() override;
@@ -79,7 +79,6 @@ private:
     ArcadeCharacterFactory characters_;
     long long passes_ = 0;
     bool started_ = false;
-    display::ListenerId addedListener_ = 0;
     display::ListenerId endStageListener_ = 0;
     display::ListenerId removedListener_ = 0;
 };

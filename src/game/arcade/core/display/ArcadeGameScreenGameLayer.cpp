@@ -17,9 +17,7 @@ void ArcadeGameScreenGameLayer::removeMark(int amount, std::optional<display::Po
         const long long score = std::clamp<long long>((long long)menu->score() - amount, INT_MIN, INT_MAX);
         menu->score(int(score));
     }
-    const display::Point head = gameData ? gameData->headPosition : display::Point{};
-    const display::Point at = point ? *point : display::Point{head.x, head.y - 60};
-    if (sceneEffector) sceneEffector->removeMark(amount, at.x, at.y);
+    showPenaltyMark(amount, point);
 }
 
 void ArcadeGameScreenGameLayer::resume() { resumeHolder(); }

@@ -26,5 +26,3 @@ void ArcadeFrog::setStand() {
     liveMode = LiveModes::STAND;
     showHeadStanding();
 }
-
-void ArcadeFrog::stungByBee(std::function<void()> onComplete) { sting(std::move(onComplete), STING_STUPOR); }

@@ -24,12 +24,10 @@ public:
     void toEat() override;
     // Stands: the meal (if any) is cut short and the head faces up.
     void setStand() override;
-    // A sting: a stupor of 50 passes, then `onComplete` (kept, and run again at the end
-    // of every later stupor until another sting replaces it).
-    void stungByBee(std::function<void()> onComplete = {});
 
     std::string liveMode;  // "stand" or "feeding"
 
 protected:
     void eatingEnded() override;
+    int stingStupor() const override { return STING_STUPOR; }
 };

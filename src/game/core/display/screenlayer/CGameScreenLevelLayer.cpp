@@ -168,11 +168,7 @@ CGameScreenLevelLayer::CGameScreenLevelLayer(std::shared_ptr<CGamePartData> reco
     initBonusEmitter(characters);
     initHunters(characters);
     initCalculates();
-    addedListener_ = addEventListener("addedToStage", [this](display::Event&) {
-        removeEventListener("addedToStage", addedListener_);
-        addedListener_ = 0;
-        start();
-    });
+    startOnFirstArrival();
 }
 
 CGameScreenLevelLayer::~CGameScreenLevelLayer() = default;
@@ -404,7 +400,6 @@ void CGameScreenLevelLayer::loop() {
 // ---- contacts -------------------------------------------------------------------------
 
 void CGameScreenLevelLayer::seekCheckForHunterContact() {
-    const display::Point head = gameData->headPosition;
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
         const display::Rectangle tip = dummyHit->getBounds(this);
@@ -414,12 +409,7 @@ void CGameScreenLevelLayer::seekCheckForHunterContact() {
             beeProtected = true;
             return;
         }
-        bee->sting(Geo::contractRectangle(tip, 50));
-        sceneEffector->showShockFx(head.x, head.y - 40);
-        std::weak_ptr<VisualEffector> effects = sceneEffector;
-        frog->stungByBee([effects] {
-            if (auto fx = effects.lock()) fx->removeShock();
-        });
+        stingFrog(*bee, tip);
         disableTargetForce();
         disableSuperSpeed();
         superTangueEnabled = false;
@@ -537,9 +527,7 @@ void CGameScreenLevelLayer::addScore(long long points) {
 
 void CGameScreenLevelLayer::removeMark(int amount, std::optional<display::Point> point) {
     addScore(-static_cast<long long>(amount));
-    const display::Point head = gameData ? gameData->headPosition : display::Point{};
-    const display::Point at = point ? *point : display::Point{head.x, head.y - 60};
-    if (sceneEffector) sceneEffector->removeMark(amount, at.x, at.y);
+    showPenaltyMark(amount, point);
 }
 
 // ---- power-ups ------------------------------------------------------------------------

@@ -50,7 +50,7 @@ public:
     void onTouch(const display::TouchEvent& event) override;
     // The first addition to the stage: starts the characters, the ambience and the frog,
     // then listens to touches and frames.
-    void start();
+    void start() override;
     // A penalty: the score falls by the amount (no floor) and its mark shows at the
     // point, or above the head.
     virtual void removeMark(int amount, std::optional<display::Point> point = std::nullopt);
@@ -155,5 +155,4 @@ private:
 
     PartRoster roster_;
     bool started_ = false;
-    display::ListenerId addedListener_ = 0;
 };

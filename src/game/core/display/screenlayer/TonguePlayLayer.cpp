@@ -9,6 +9,8 @@
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/IHolderMember.hpp"
 #include "game/library/charecters/frogs/FrogBase.hpp"
+#include "game/library/charecters/hunters/HunterCharecter.hpp"
+#include "tarnkit/math/Geo.hpp"
 
 std::shared_ptr<display::Image> TonguePlayLayer::centredImage(std::shared_ptr<display::Texture> picture) {
     auto image = std::make_shared<display::Image>(std::move(picture));
@@ -57,6 +59,14 @@ void TonguePlayLayer::placeFrog(const std::shared_ptr<FrogBase>& frog) {
     frog->setY(gameData->frogLocation.y);
     frog->setTouchable(false);
     playLayer->addChild(frog);
+}
+
+void TonguePlayLayer::startOnFirstArrival() {
+    addedListener_ = addEventListener("addedToStage", [this](display::Event&) {
+        removeEventListener("addedToStage", addedListener_);
+        addedListener_ = 0;
+        start();
+    });
 }
 
 // ---- the shot -------------------------------------------------------------------------
@@ -146,6 +156,24 @@ bool TonguePlayLayer::checkBonus(const HuntChar& prey) {
     return true;
 }
 
+void TonguePlayLayer::stingFrog(HunterCharecter& bee, const display::Rectangle& tip) {
+    const display::Point head = gameData->headPosition;
+    bee.sting(Geo::contractRectangle(tip, 50));
+    sceneEffector->showShockFx(head.x, head.y - 40);
+    std::weak_ptr<VisualEffector> effects = sceneEffector;
+    if (FrogBase* frog = tongueFrog()) {
+        frog->stungByBee([effects] {
+            if (const auto fx = effects.lock()) fx->removeShock();
+        });
+    }
+}
+
+void TonguePlayLayer::showPenaltyMark(int amount, std::optional<display::Point> point) {
+    const display::Point head = gameData ? gameData->headPosition : display::Point{};
+    const display::Point at = point ? *point : display::Point{head.x, head.y - 60};
+    if (sceneEffector) sceneEffector->removeMark(amount, at.x, at.y);
+}
+
 void TonguePlayLayer::showPicture(const std::shared_ptr<display::Image>& image,
                                   std::shared_ptr<display::Texture> picture) const {
     if (!picture) {
@@ -198,6 +226,8 @@ void TonguePlayLayer::resumeHolder() {
 }
 
 void TonguePlayLayer::disposeScene() {
+    if (addedListener_) removeEventListener("addedToStage", addedListener_);
+    addedListener_ = 0;
     gameData.reset();
     if (flysHolder) {
         while (flysHolder->numChildren() > 0) flysHolder->removeChildAt(flysHolder->numChildren() - 1, true);

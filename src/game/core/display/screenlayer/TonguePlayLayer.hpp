@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/display/screenlayer/GameLayer.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -13,6 +15,7 @@
 #include "tarnkit/math/EaseMove.hpp"
 
 class FrogBase;
+class HunterCharecter;
 class HuntChar;
 class IHolderMember;
 class VisualEffector;
@@ -29,6 +32,8 @@ public:
     // One pass of the layer's loop, and a touch on the layer; listened to while playing.
     virtual void loop() {}
     virtual void onTouch(const display::TouchEvent& event) { (void)event; }
+    // Play begins: run once, at the layer's first arrival on the stage.
+    virtual void start() {}
 
     // The tongue's current length (the width of its strip).
     double tangueLength() const { return tangueWidth_; }
@@ -77,6 +82,8 @@ protected:
     void buildTongue();
     // The frog at the record's frog location, taking no touches, on the play layer.
     void placeFrog(const std::shared_ptr<FrogBase>& frog);
+    // Play starts at the layer's first arrival on the stage.
+    void startOnFirstArrival();
 
     // The outcome of one eased step of a shot that is out.
     enum class TongueStep { Moving, TurnedAtFarEnd, Home };
@@ -108,6 +115,11 @@ protected:
     // A catch's bonus, if it carries one: applied, announced at the prey, the carrier
     // gone. Answers whether there was one.
     bool checkBonus(const HuntChar& prey);
+    // A bee met the tip: it stings beside the tip, the shock shows above the head and
+    // the frog is stunned by its sting until the shock goes.
+    void stingFrog(HunterCharecter& bee, const display::Rectangle& tip);
+    // A penalty's mark at the point, or 60 above the head.
+    void showPenaltyMark(int amount, std::optional<display::Point> point);
 
     // Touches and frames, each added only when absent.
     void listen();
@@ -119,11 +131,12 @@ protected:
     // Every member of the holder resumes, last first.
     void resumeHolder();
     // The holder's members (last first), the holder, the frog and the three layers are
-    // removed and released; no more touches, frames or per-frame steps.
+    // removed and released; no more arrival, touches, frames or per-frame steps.
     void disposeScene();
 
 private:
     double tangueWidth_ = 0;
+    display::ListenerId addedListener_ = 0;
     display::ListenerId touchListener_ = 0;
     display::ListenerId frameListener_ = 0;
 };

@@ -91,9 +91,9 @@ void FrogBase::makeStupor(int duration) {
     t = 0;
 }
 
-void FrogBase::sting(std::function<void()> completion, int duration) {
+void FrogBase::stungByBee(std::function<void()> completion) {
     _call = std::move(completion);
-    makeStupor(duration);
+    makeStupor(stingStupor());
 }
 
 void FrogBase::stuporStep() {

@@ -30,6 +30,9 @@ public:
     // Stunned for `duration` runs of its step: the count starts again, longer or
     // shorter, when a stupor begins during another; the step is in the list once.
     void makeStupor(int duration);
+    // A sting: keeps `completion` (run again at the end of every later stupor until
+    // another sting replaces it), then a stupor of the frog's sting length.
+    void stungByBee(std::function<void()> completion = {});
     void shot();
     void coughtAfly();
     void dispose() override;
@@ -42,9 +45,8 @@ public:
 protected:
     FrogBase(std::shared_ptr<display::TextureAtlas> frogAtlas, GameLayer& partGame);
 
-    // A sting: keeps `completion` (run again at the end of every later stupor until
-    // another sting replaces it), then a stupor of `duration`.
-    void sting(std::function<void()> completion, int duration);
+    // How long a sting stuns this frog.
+    virtual int stingStupor() const = 0;
     // The end of a meal: the eating clip stopped and hidden, the head up and shown.
     virtual void eatingEnded();
     void showHeadStanding();

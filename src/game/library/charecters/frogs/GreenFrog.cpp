@@ -11,5 +11,3 @@ void GreenFrog::addsToJuggler() {
 }
 
 void GreenFrog::setStand() { turnMotionMC->setCurrentFrame(STAND_FRAME); }
-
-void GreenFrog::stungByBee(std::function<void()> completion) { sting(std::move(completion), 200); }

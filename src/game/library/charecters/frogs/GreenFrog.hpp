@@ -19,9 +19,11 @@ public:
     void addsToJuggler() override;
     // The head up; a meal in progress plays on.
     void setStand() override;
-    // A sting: 200 frames, then `completion` (kept, and run again at the end of every
-    // later stupor until another sting replaces it).
-    void stungByBee(std::function<void()> completion = {});
+    // A sting stuns for this many frames.
+    static constexpr int STING_STUPOR = 200;
+
+protected:
+    int stingStupor() const override { return STING_STUPOR; }
 
 private:
     CGameScreenLevelLayer* part_;
