@@ -9,10 +9,7 @@
 #include "assets/AssetsENUM.hpp"
 #include "game/levels/levela/LevelAAssetsGroup.hpp"
 #include "game/levels/levela/LevelASoundsGroup.hpp"
-#include "platform/host/FrameQueue.hpp"
-#include "platform/media/image/ImageLoader.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
-#include "utils/Trace.hpp"
+#include "tests/support/GroupListing.hpp"
 
 namespace {
 
@@ -31,9 +28,7 @@ TEST(ChapterAGroups, AssetGroupHoldsTheBackgroundAndFiveAtlasesInOrder) {
         {"fxfbc102/fxpack.atfsoli", "fxfbc102/fxpack.xml"},
         {"gmbgf10/chars/turtleloop.atfsoli", "gmbgf10/chars/turtleloop.xml"},
     };
-    std::vector<Pair> held;
-    for (const auto& a : group.textureAtlases) held.emplace_back(a.source, a.xmlSource);
-    EXPECT_EQ(held, atlases);
+    EXPECT_EQ(testsupport::atlasesOf(group), atlases);
 }
 
 TEST(ChapterAGroups, SoundGroupHoldsFifteenSoundsInOrderWithTheirKinds) {
@@ -54,9 +49,7 @@ TEST(ChapterAGroups, SoundGroupHoldsFifteenSoundsInOrderWithTheirKinds) {
         {"sounds/interface/potionprotect.mp3", "soundfx"},
         {"sounds/interface/combofx.mp3", "soundfx"},
     };
-    std::vector<Pair> held;
-    for (const auto& s : LevelASoundsGroup().sounds) held.emplace_back(s.url, s.type);
-    EXPECT_EQ(held, expected);
+    EXPECT_EQ(testsupport::soundsOf(LevelASoundsGroup()), expected);
 }
 
 // A stand-in manager that keeps what is registered by kind, as the sound manager's
@@ -84,20 +77,9 @@ TEST(ChapterAGroups, DroppingTheSoundsAndRegisteringThemAgainGivesTheSameFifteen
 // the turtle back to the frog. Loading empties the group's lists, so the next entry into
 // the chapter needs a new group object, and a new one names the same things.
 TEST(ChapterAGroups, LoadsFromTheAssetTreeLastItemFirstAndEmptiesItsLists) {
-    std::vector<std::string> lines;
-    auto previous = Trace::setSink([&](const std::string& line) {
-        if (line.starts_with("Loaded")) lines.push_back(line);
-    });
-    host::FrameQueue queue;
-    media::ImageLoader images(media::AssetRoot(std::string(QB_BUILD_DIR) + "/assets"), queue);
-    TKAssetsManager manager(images, queue);
     auto group = std::make_shared<LevelAAssetsGroup>();
-    bool loaded = false;
-    manager.loadGroup(group, [&](const std::vector<std::any>&) { loaded = true; });
-    for (int frame = 0; frame < 100 && !loaded; ++frame) queue.runPending();
-    Trace::setSink(previous);
-
-    ASSERT_TRUE(loaded) << "chapter A's pictures are missing from the asset tree";
+    testsupport::TreeLoad tree;
+    ASSERT_TRUE(tree.load(group)) << "chapter A's pictures are missing from the asset tree";
     const std::vector<std::string> order = {
         "Loaded Texture assets item :gmbgf10/backs/level1bg.jpg",
         "Loaded TextureAtlas assets item : gmbgf10/chars/turtleloop.atfsoli",
@@ -106,11 +88,11 @@ TEST(ChapterAGroups, LoadsFromTheAssetTreeLastItemFirstAndEmptiesItsLists) {
         "Loaded TextureAtlas assets item : gmbgf10/chars/bugsp1.atfsoli",
         "Loaded TextureAtlas assets item : gmbgf10/chars/frogmp.atfsoli",
     };
-    EXPECT_EQ(lines, order);
+    EXPECT_EQ(tree.lines, order);
     EXPECT_TRUE(group->textures.empty() && group->textureAtlases.empty());
-    EXPECT_NE(manager.getTexture(AssetsENUM::L1BG), nullptr);
+    EXPECT_NE(tree.manager.getTexture(AssetsENUM::L1BG), nullptr);
     for (const auto& atlas : LevelAAssetsGroup().textureAtlases)
-        EXPECT_NE(manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
+        EXPECT_NE(tree.manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
 }
 
 }  // namespace

@@ -19,10 +19,7 @@
 #include "game/levels/levelb/part7/LevelPartData.hpp"
 #include "game/levels/levelb/part8/LevelPartData.hpp"
 #include "game/levels/levelb/part9/LevelPartData.hpp"
-#include "platform/host/FrameQueue.hpp"
-#include "platform/media/image/ImageLoader.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
-#include "utils/Trace.hpp"
+#include "tests/support/GroupListing.hpp"
 
 namespace {
 
@@ -41,9 +38,7 @@ TEST(ChapterBGroups, AssetGroupHoldsTheRoadAndFiveAtlasesInOrder) {
         {"fxfbc102/fxpack.atfsoli", "fxfbc102/fxpack.xml"},
         {"gmbgf10/chars/av02.atfsoli", "gmbgf10/chars/av02.xml"},
     };
-    std::vector<Pair> held;
-    for (const auto& a : group.textureAtlases) held.emplace_back(a.source, a.xmlSource);
-    EXPECT_EQ(held, atlases);
+    EXPECT_EQ(testsupport::atlasesOf(group), atlases);
 }
 
 TEST(ChapterBGroups, SoundGroupHoldsSeventeenSoundsInOrderWithOneAmbience) {
@@ -66,28 +61,15 @@ TEST(ChapterBGroups, SoundGroupHoldsSeventeenSoundsInOrderWithOneAmbience) {
         {"sounds/interface/potionprotect.mp3", "soundfx"},
         {"sounds/interface/combofx.mp3", "soundfx"},
     };
-    std::vector<Pair> held;
-    for (const auto& s : LevelBSoundsGroup().sounds) held.emplace_back(s.url, s.type);
-    EXPECT_EQ(held, expected);
+    EXPECT_EQ(testsupport::soundsOf(LevelBSoundsGroup()), expected);
 }
 
 // The pictures load from the last item to the first: the road, then the atlases from the
 // blood-sucking fly back to the frog; every one of them is in the generated tree.
 TEST(ChapterBGroups, LoadsFromTheAssetTreeLastItemFirst) {
-    std::vector<std::string> lines;
-    auto previous = Trace::setSink([&](const std::string& line) {
-        if (line.starts_with("Loaded")) lines.push_back(line);
-    });
-    host::FrameQueue queue;
-    media::ImageLoader images(media::AssetRoot(std::string(QB_BUILD_DIR) + "/assets"), queue);
-    TKAssetsManager manager(images, queue);
     auto group = std::make_shared<LevelBAssetsGroup>();
-    bool loaded = false;
-    manager.loadGroup(group, [&](const std::vector<std::any>&) { loaded = true; });
-    for (int frame = 0; frame < 100 && !loaded; ++frame) queue.runPending();
-    Trace::setSink(previous);
-
-    ASSERT_TRUE(loaded) << "chapter B's pictures are missing from the asset tree";
+    testsupport::TreeLoad tree;
+    ASSERT_TRUE(tree.load(group)) << "chapter B's pictures are missing from the asset tree";
     const std::vector<std::string> order = {
         "Loaded Texture assets item :gmbgf10/backs/level2bg.jpg",
         "Loaded TextureAtlas assets item : gmbgf10/chars/av02.atfsoli",
@@ -96,10 +78,10 @@ TEST(ChapterBGroups, LoadsFromTheAssetTreeLastItemFirst) {
         "Loaded TextureAtlas assets item : gmbgf10/chars/bugsp1.atfsoli",
         "Loaded TextureAtlas assets item : gmbgf10/chars/frogmp.atfsoli",
     };
-    EXPECT_EQ(lines, order);
-    EXPECT_NE(manager.getTexture(AssetsENUM::L2BG), nullptr);
+    EXPECT_EQ(tree.lines, order);
+    EXPECT_NE(tree.manager.getTexture(AssetsENUM::L2BG), nullptr);
     for (const auto& atlas : LevelBAssetsGroup().textureAtlases)
-        EXPECT_NE(manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
+        EXPECT_NE(tree.manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
 }
 
 struct RecordRow {

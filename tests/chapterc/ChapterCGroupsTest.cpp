@@ -10,10 +10,7 @@
 #include "assets/AssetsENUM.hpp"
 #include "game/levels/levelc/LevelCAssetsGroup.hpp"
 #include "game/levels/levelc/LevelCSoundsGroup.hpp"
-#include "platform/host/FrameQueue.hpp"
-#include "platform/media/image/ImageLoader.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
-#include "utils/Trace.hpp"
+#include "tests/support/GroupListing.hpp"
 
 namespace {
 
@@ -33,9 +30,7 @@ TEST(ChapterCGroups, AssetGroupHoldsThePondAndSixAtlasesInOrder) {
         {"gmbgf10/chars/bspider.atfsoli", "gmbgf10/chars/bspider.xml"},
         {"gmbgf10/chars/av02.atfsoli", "gmbgf10/chars/av02.xml"},
     };
-    std::vector<Pair> held;
-    for (const auto& a : group.textureAtlases) held.emplace_back(a.source, a.xmlSource);
-    EXPECT_EQ(held, atlases);
+    EXPECT_EQ(testsupport::atlasesOf(group), atlases);
 }
 
 // Twenty-three sounds with one ambience; the gold fly's two are there though no part has
@@ -66,27 +61,14 @@ TEST(ChapterCGroups, SoundGroupHoldsTwentyThreeSoundsInOrderWithOneAmbience) {
         {"sounds/interface/potionprotect.mp3", "soundfx"},
         {"sounds/interface/combofx.mp3", "soundfx"},
     };
-    std::vector<Pair> held;
-    for (const auto& s : LevelCSoundsGroup().sounds) held.emplace_back(s.url, s.type);
-    EXPECT_EQ(held, expected);
+    EXPECT_EQ(testsupport::soundsOf(LevelCSoundsGroup()), expected);
 }
 
 // The pictures load from the last item to the first: the pond, then the atlases from the
 // blood-sucking fly back to the frog; every one of them is in the generated tree.
 TEST(ChapterCGroups, LoadsFromTheAssetTreeLastItemFirst) {
-    std::vector<std::string> lines;
-    auto previous = Trace::setSink([&](const std::string& line) {
-        if (line.starts_with("Loaded")) lines.push_back(line);
-    });
-    host::FrameQueue queue;
-    media::ImageLoader images(media::AssetRoot(std::string(QB_BUILD_DIR) + "/assets"), queue);
-    TKAssetsManager manager(images, queue);
-    bool loaded = false;
-    manager.loadGroup(std::make_shared<LevelCAssetsGroup>(), [&](const std::vector<std::any>&) { loaded = true; });
-    for (int frame = 0; frame < 100 && !loaded; ++frame) queue.runPending();
-    Trace::setSink(previous);
-
-    ASSERT_TRUE(loaded) << "chapter C's pictures are missing from the asset tree";
+    testsupport::TreeLoad tree;
+    ASSERT_TRUE(tree.load(std::make_shared<LevelCAssetsGroup>())) << "chapter C's pictures are missing from the asset tree";
     const std::vector<std::string> order = {
         "Loaded Texture assets item :gmbgf10/backs/level3bg.jpg",
         "Loaded TextureAtlas assets item : gmbgf10/chars/av02.atfsoli",
@@ -96,10 +78,10 @@ TEST(ChapterCGroups, LoadsFromTheAssetTreeLastItemFirst) {
         "Loaded TextureAtlas assets item : gmbgf10/chars/bugsp1.atfsoli",
         "Loaded TextureAtlas assets item : gmbgf10/chars/frogmp.atfsoli",
     };
-    EXPECT_EQ(lines, order);
-    EXPECT_NE(manager.getTexture(AssetsENUM::L3BG), nullptr);
+    EXPECT_EQ(tree.lines, order);
+    EXPECT_NE(tree.manager.getTexture(AssetsENUM::L3BG), nullptr);
     for (const auto& atlas : LevelCAssetsGroup().textureAtlases)
-        EXPECT_NE(manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
+        EXPECT_NE(tree.manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
 }
 
 }  // namespace
