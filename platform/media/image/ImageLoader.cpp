@@ -77,25 +77,44 @@ std::shared_ptr<display::Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes,
 
 }  // namespace
 
-ImageLoader::ImageLoader(AssetRoot root, host::FrameQueue& queue) : root_(std::move(root)), queue_(queue) {}
+ImageLoader::ImageLoader(AssetRoot root, host::FrameQueue& queue, unsigned workers)
+    : root_(std::move(root)), queue_(queue), workers_(workers) {
+    // The PNG reader sets itself up on first use; done here, on this thread, the workers
+    // find it ready.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+std::shared_ptr<PendingFile> ImageLoader::start(const std::string& path, bool decodes) {
+    auto file = std::make_shared<PendingFile>();
+    workers_.submit([this, file, path, decodes](bool run) {
+        if (!run || file->cancelled()) {
+            file->error = "cannot read '" + path + "': the load was given up";
+        } else if (root_.read(path, file->bytes, file->error) && decodes) {
+            file->picture = decode(file->bytes, &file->error);
+            if (!file->picture) file->error = "cannot decode '" + path + "': " + file->error;
+            file->bytes = {};
+        }
+        file->finish();
+    });
+    return file;
+}
+
+std::shared_ptr<PendingFile> ImageLoader::startPicture(const std::string& path) { return start(path, true); }
+
+std::shared_ptr<PendingFile> ImageLoader::startRead(const std::string& path) { return start(path, false); }
+
+void ImageLoader::deliver(std::shared_ptr<PendingFile> picture, Loaded onLoaded, Failed onError) {
+    queue_.postAfter(picture, [picture, onLoaded = std::move(onLoaded), onError = std::move(onError)] {
+        if (picture->picture) {
+            if (onLoaded) onLoaded(std::move(picture->picture));
+        } else if (onError) {
+            onError(picture->error);
+        }
+    });
+}
 
 void ImageLoader::load(const std::string& path, Loaded onLoaded, Failed onError) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    std::shared_ptr<display::Bitmap> bitmap;
-    if (root_.read(path, bytes, error)) {
-        bitmap = decode(bytes, &error);
-        if (!bitmap) error = "cannot decode '" + path + "': " + error;
-    }
-    if (bitmap) {
-        queue_.post([onLoaded = std::move(onLoaded), bitmap = std::move(bitmap)]() mutable {
-            if (onLoaded) onLoaded(std::move(bitmap));
-        });
-    } else {
-        queue_.post([onError = std::move(onError), error = std::move(error)] {
-            if (onError) onError(error);
-        });
-    }
+    deliver(startPicture(path), std::move(onLoaded), std::move(onError));
 }
 
 std::shared_ptr<display::Bitmap> ImageLoader::decode(std::span<const std::uint8_t> bytes, std::string* error) {
