@@ -8,7 +8,7 @@ namespace media {
 WorkerPool::WorkerPool(unsigned threads) : size_(std::max(1u, threads)) {}
 
 WorkerPool::~WorkerPool() {
-    std::deque<Job> unstarted;
+    std::deque<Waiting> unstarted;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -16,7 +16,7 @@ WorkerPool::~WorkerPool() {
     }
     wake_.notify_all();
     for (std::thread& thread : threads_) thread.join();
-    for (Job& job : unstarted) job(false);
+    for (Waiting& waiting : unstarted) waiting.job(false);
 }
 
 unsigned WorkerPool::defaultThreads() {
@@ -24,10 +24,10 @@ unsigned WorkerPool::defaultThreads() {
     return std::clamp(cores == 0 ? 2u : cores, 2u, 5u) - 1;
 }
 
-void WorkerPool::submit(Job job) {
+void WorkerPool::submit(Job job, std::uint64_t weight) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back(Waiting{std::move(job), weight});
         if (threads_.size() < size_ && threads_.size() < jobs_.size()) threads_.emplace_back([this] { work(); });
     }
     wake_.notify_one();
@@ -40,8 +40,11 @@ void WorkerPool::work() {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) return;  // stopping
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            auto heaviest = std::max_element(jobs_.begin(), jobs_.end(), [](const Waiting& a, const Waiting& b) {
+                return a.weight < b.weight;  // the first of the heaviest
+            });
+            job = std::move(heaviest->job);
+            jobs_.erase(heaviest);
         }
         job(true);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -8,9 +9,10 @@
 
 namespace media {
 
-// A few threads that take jobs in the order they were given. The threads start with the
-// first job. Going away, the pool lets the jobs under way end and calls the ones never
-// started with `run` false, so that each job is told exactly once.
+// A few threads that take the waiting jobs heaviest first (the largest files: a group's
+// longest decode starts at once), jobs of one weight in the order they were given. The
+// threads start with the first job. Going away, the pool lets the jobs under way end and
+// calls the ones never started with `run` false, so that each job is told exactly once.
 class WorkerPool {
 public:
     using Job = std::function<void(bool run)>;
@@ -20,7 +22,7 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    void submit(Job job);
+    void submit(Job job, std::uint64_t weight = 0);
 
     // One thread a core, the main thread's left out, at least one and at most four.
     static unsigned defaultThreads();
@@ -31,7 +33,11 @@ private:
     unsigned size_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    struct Waiting {
+        Job job;
+        std::uint64_t weight;
+    };
+    std::deque<Waiting> jobs_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
