@@ -31,6 +31,18 @@
 #include "game/levels/levelc/part7/LevelCPartG.hpp"
 #include "game/levels/levelc/part8/LevelCPartH.hpp"
 #include "game/levels/levelc/part9/LevelCPartK.hpp"
+#include "game/levels/levelf/LevelFAssetsGroup.hpp"
+#include "game/levels/levelf/LevelFSoundsGroup.hpp"
+#include "game/levels/levelf/part1/LevelFPartA.hpp"
+#include "game/levels/levelf/part2/LevelFPartB.hpp"
+#include "game/levels/levelf/part3/LevelFPartC.hpp"
+#include "game/levels/levelf/part4/LevelFPartD.hpp"
+#include "game/levels/levelf/part5/LevelFPartE.hpp"
+#include "game/levels/levelf/part6/LevelFPartF.hpp"
+#include "game/levels/levelf/part7/LevelFPartG.hpp"
+#include "game/levels/levelf/part8/LevelFPartH.hpp"
+#include "game/levels/levelf/part9/LevelFPartK.hpp"
+#include "game/levels/levelf/part10/LevelFPartL.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -57,4 +69,5 @@ void GameChapters::registerAll() {
     chapter<levela::Chapter, LevelAAssetsGroup, LevelASoundsGroup>();
     chapter<levelb::Chapter, LevelBAssetsGroup, LevelBSoundsGroup>();
     chapter<levelc::Chapter, LevelCAssetsGroup, LevelCSoundsGroup>();
+    chapter<levelf::Chapter, LevelFAssetsGroup, LevelFSoundsGroup>();
 }
