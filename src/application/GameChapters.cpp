@@ -31,6 +31,17 @@
 #include "game/levels/levelc/part7/LevelCPartG.hpp"
 #include "game/levels/levelc/part8/LevelCPartH.hpp"
 #include "game/levels/levelc/part9/LevelCPartK.hpp"
+#include "game/levels/levele/LevelEAssetsGroup.hpp"
+#include "game/levels/levele/LevelESoundsGroup.hpp"
+#include "game/levels/levele/part1/LevelEPartA.hpp"
+#include "game/levels/levele/part2/LevelEPartB.hpp"
+#include "game/levels/levele/part3/LevelEPartC.hpp"
+#include "game/levels/levele/part4/LevelEPartD.hpp"
+#include "game/levels/levele/part5/LevelEPartE.hpp"
+#include "game/levels/levele/part6/LevelEPartF.hpp"
+#include "game/levels/levele/part7/LevelEPartG.hpp"
+#include "game/levels/levele/part8/LevelEPartH.hpp"
+#include "game/levels/levele/part9/LevelEPartK.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -64,4 +75,10 @@ void GameChapters::registerAll() {
         GameGenerators::part<levelc::part5::LevelCPartE>(), GameGenerators::part<levelc::part6::LevelCPartF>(),
         GameGenerators::part<levelc::part7::LevelCPartG>(), GameGenerators::part<levelc::part8::LevelCPartH>(),
         GameGenerators::part<levelc::part9::LevelCPartK>()});
+    chapter<LevelEAssetsGroup, LevelESoundsGroup>(4, {
+        GameGenerators::part<levele::part1::LevelEPartA>(), GameGenerators::part<levele::part2::LevelEPartB>(),
+        GameGenerators::part<levele::part3::LevelEPartC>(), GameGenerators::part<levele::part4::LevelEPartD>(),
+        GameGenerators::part<levele::part5::LevelEPartE>(), GameGenerators::part<levele::part6::LevelEPartF>(),
+        GameGenerators::part<levele::part7::LevelEPartG>(), GameGenerators::part<levele::part8::LevelEPartH>(),
+        GameGenerators::part<levele::part9::LevelEPartK>()});
 }

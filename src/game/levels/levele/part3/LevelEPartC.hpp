@@ -1,0 +1,15 @@
+#pragma once
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+
+namespace levele::part3 {
+
+// Part E3: the blood-sucking fly, two splitting flies, two dragonflies, the gold fly and
+// two bees; the gold fly may carry the fly potion.
+class LevelEPartC final : public CGameScreenLevelLayer {
+public:
+    LevelEPartC();
+
+    std::string_view className() const override { return "LevelEPartC"; }
+};
+
+}  // namespace levele::part3

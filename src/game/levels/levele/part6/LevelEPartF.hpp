@@ -1,0 +1,15 @@
+#pragma once
+#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+
+namespace levele::part6 {
+
+// Part E6: two second blood-sucking flies, three fruit flies, two dragonflies, the gold
+// fly and two bees.
+class LevelEPartF final : public CGameScreenLevelLayer {
+public:
+    LevelEPartF();
+
+    std::string_view className() const override { return "LevelEPartF"; }
+};
+
+}  // namespace levele::part6
