@@ -18,20 +18,17 @@ using Pair = std::pair<std::string, std::string>;
 // The spiders' atlas is there though no part of the chapter shows a spider.
 TEST(ChapterEGroups, AssetGroupHoldsTheSunsetPondAndSevenAtlasesInOrder) {
     const LevelEAssetsGroup group;
-    EXPECT_EQ(group.name, "levele");
-    EXPECT_EQ(group.type, "gamescreen");
-    ASSERT_EQ(group.textures.size(), 1u);
-    EXPECT_EQ(group.textures[0].source, "gmbgf10/backs/level5bg.jpg");
-    const std::vector<Pair> atlases = {
-        {"gmbgf10/chars/frogmp.atfsoli", "gmbgf10/chars/frogmp.xml"},
-        {"gmbgf10/chars/bugsp1.atfsoli", "gmbgf10/chars/bugsp1.xml"},
-        {"gmbgf10/chars/av02b.atfsoli", "gmbgf10/chars/av02b.xml"},
-        {"gmbgf10/chars/av02.atfsoli", "gmbgf10/chars/av02.xml"},
-        {"gmbgf10/playcore.atfsoli", "gmbgf10/playcore.xml"},
-        {"gmbgf10/chars/bspider.atfsoli", "gmbgf10/chars/bspider.xml"},
-        {"fxfbc102/fxpack.atfsoli", "fxfbc102/fxpack.xml"},
-    };
-    EXPECT_EQ(testsupport::atlasesOf(group), atlases);
+    EXPECT_EQ((Pair{group.name, group.type}), (Pair{"levele", "gamescreen"}));
+    EXPECT_EQ(testsupport::texturesOf(group), std::vector<std::string>{"gmbgf10/backs/level5bg.jpg"});
+    EXPECT_EQ(testsupport::atlasesOf(group), (std::vector<Pair>{
+                                                 {"gmbgf10/chars/frogmp.atfsoli", "gmbgf10/chars/frogmp.xml"},
+                                                 {"gmbgf10/chars/bugsp1.atfsoli", "gmbgf10/chars/bugsp1.xml"},
+                                                 {"gmbgf10/chars/av02b.atfsoli", "gmbgf10/chars/av02b.xml"},
+                                                 {"gmbgf10/chars/av02.atfsoli", "gmbgf10/chars/av02.xml"},
+                                                 {"gmbgf10/playcore.atfsoli", "gmbgf10/playcore.xml"},
+                                                 {"gmbgf10/chars/bspider.atfsoli", "gmbgf10/chars/bspider.xml"},
+                                                 {"fxfbc102/fxpack.atfsoli", "fxfbc102/fxpack.xml"},
+                                             }));
 }
 
 const std::vector<Pair>& chapterESounds() {

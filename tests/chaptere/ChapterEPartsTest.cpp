@@ -6,6 +6,7 @@
 // part asks for an advert.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,22 +109,19 @@ TEST(ChapterEParts, EachPartIsItsRecordAndRosterOverTheOneLoop) {
         ASSERT_TRUE(part.gameData);
         checkRecord(*part.gameData, row, p);
 
-        // hunts: the prey in the table's order, then the one gold fly; none may land. The
-        // prey holder holds them in that order, then the bees; each has its step.
-        std::vector<std::string> kinds;
-        for (const PreyRow& r : row.prey)
-            for (int i = 0; i < r.count; ++i) kinds.push_back(kindName(r.kind));
-        kinds.push_back("GoldFly");
+        // The prey holder: the prey in the table's order, the one gold fly, the bees; the
+        // prey list is its first entries, none of which may land; each has its step.
+        std::vector<std::string> expected;
+        for (const PreyRow& r : row.prey) expected.insert(expected.end(), std::size_t(r.count), kindName(r.kind));
+        expected.push_back("GoldFly");
+        expected.insert(expected.end(), std::size_t(row.bees), "Hunter01");
+        std::vector<std::string> holder;
+        for (int i = 0; i < part.flysHolder->numChildren(); ++i)
+            holder.emplace_back(part.flysHolder->getChildAt(i)->className());
+        EXPECT_EQ(holder, expected);
         ASSERT_EQ(int(part.hunts.size()), row.hunts);
-        ASSERT_EQ(int(kinds.size()), row.hunts);
-        for (int i = 0; i < row.hunts; ++i) {
-            EXPECT_EQ(std::string(part.hunts[std::size_t(i)]->className()), kinds[std::size_t(i)]) << i;
-            EXPECT_FALSE(part.hunts[std::size_t(i)]->landable) << i;
-            EXPECT_EQ(part.flysHolder->getChildAt(i), part.hunts[std::size_t(i)]) << i;
-        }
-        ASSERT_EQ(part.flysHolder->numChildren(), row.hunts + row.bees);
-        for (int i = row.hunts; i < part.flysHolder->numChildren(); ++i)
-            EXPECT_EQ(std::string(part.flysHolder->getChildAt(i)->className()), "Hunter01") << i;
+        for (int i = 0; i < row.hunts; ++i) EXPECT_EQ(part.flysHolder->getChildAt(i), part.hunts[std::size_t(i)]) << i;
+        EXPECT_TRUE(std::none_of(part.hunts.begin(), part.hunts.end(), [](const auto& h) { return h->landable; }));
         EXPECT_EQ(part.updates.length(), row.updates);
         EXPECT_FALSE(part.bonusHolderEmitter) << "the gold fly carries the bonuses";
 

@@ -20,6 +20,13 @@ namespace testsupport {
 using NamePair = std::pair<std::string, std::string>;
 
 template <class AssetsGroup>
+std::vector<std::string> texturesOf(const AssetsGroup& group) {
+    std::vector<std::string> held;
+    for (const auto& texture : group.textures) held.push_back(texture.source);
+    return held;
+}
+
+template <class AssetsGroup>
 std::vector<NamePair> atlasesOf(const AssetsGroup& group) {
     std::vector<NamePair> held;
     for (const auto& atlas : group.textureAtlases) held.emplace_back(atlas.source, atlas.xmlSource);
