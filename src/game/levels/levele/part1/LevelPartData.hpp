@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levele/LevelEPartData.hpp"
+#include "game/levels/levele/LevelEChapter.hpp"
 
 namespace levele::part1 {
 
-// The record of part E1.
-struct LevelPartData : LevelEPartData {
-    LevelPartData() : LevelEPartData(0, 75, LevelEPartData::BONUSES) {}
-};
+// The record of part E1: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelEPartA> {};
 
 }  // namespace levele::part1

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levele/LevelEPartData.hpp"
+#include "game/levels/levele/LevelEChapter.hpp"
 
 namespace levele::part5 {
 
-// The record of part E5.
-struct LevelPartData : LevelEPartData {
-    LevelPartData() : LevelEPartData(4, 70) {}
-};
+// The record of part E5: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelEPartE> {};
 
 }  // namespace levele::part5

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levele/LevelEPartData.hpp"
+#include "game/levels/levele/LevelEChapter.hpp"
 
 namespace levele::part6 {
 
-// The record of part E6.
-struct LevelPartData : LevelEPartData {
-    LevelPartData() : LevelEPartData(5, 70) {}
-};
+// The record of part E6: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelEPartF> {};
 
 }  // namespace levele::part6

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levele/part7/LevelPartData.hpp"
 
 namespace levele::part7 {
 
 // Part E7: two second blood-sucking flies, three fruit flies, the gold fly and two bees.
-class LevelEPartG final : public CGameScreenLevelLayer {
+class LevelEPartG final : public ChapterPart<Chapter, LevelEPartG, LevelPartData> {
 public:
-    LevelEPartG();
-
     std::string_view className() const override { return "LevelEPartG"; }
 };
 
