@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetsENUM.hpp"
 #include "game/levels/levelf/LevelFAssetsGroup.hpp"
 #include "game/levels/levelf/LevelFSoundsGroup.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
@@ -21,9 +20,8 @@ using testsupport::NamePair;
 // loaded though no chapter F part looks them up.
 TEST(ChapterFGroups, AssetGroupHoldsTheStormPondAndSevenAtlasesInOrder) {
     const LevelFAssetsGroup group;
-    std::vector<std::string> named = {group.name, group.type};
-    for (const auto& texture : group.textures) named.push_back(texture.source);
-    EXPECT_EQ(named, (std::vector<std::string>{"levelf", "gamescreen", "gmbgf10/backs/level6bg.jpg"}));
+    EXPECT_EQ((NamePair{group.name, group.type}), (NamePair{"levelf", "gamescreen"}));
+    EXPECT_EQ(testsupport::texturesOf(group), std::vector<std::string>{"gmbgf10/backs/level6bg.jpg"});
     std::vector<NamePair> atlases;
     for (const char* stem : {"gmbgf10/chars/frogmp", "gmbgf10/chars/bugsp1", "gmbgf10/chars/av02b", "gmbgf10/playcore",
                              "gmbgf10/chars/bspider", "fxfbc102/fxpack", "gmbgf10/chars/av02"})
@@ -56,9 +54,7 @@ TEST(ChapterFGroups, LoadsFromTheAssetTreeLastItemFirst) {
                               "gmbgf10/chars/av02b", "gmbgf10/chars/bugsp1", "gmbgf10/chars/frogmp"})
         order.push_back("Loaded TextureAtlas assets item : " + std::string(atlas) + ".atfsoli");
     EXPECT_EQ(tree.lines, order);
-    EXPECT_NE(tree.manager.getTexture(AssetsENUM::L6BG), nullptr);
-    for (const auto& atlas : LevelFAssetsGroup().textureAtlases)
-        EXPECT_NE(tree.manager.getTextureAtlas(atlas.source), nullptr) << atlas.source;
+    EXPECT_EQ(tree.missing(LevelFAssetsGroup()), std::vector<std::string>{});
 }
 
 // The chapter's row hands out a new group of each kind on every call, so a second entry

@@ -1,15 +1,12 @@
 #pragma once
 // A chapter F part from the chapter table on the play rig, as the state engine builds it:
 // the chapter's sounds registered and its pictures loaded first.
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "application/GameChapters.hpp"
 #include "game/levels/levelf/LevelFAssetsGroup.hpp"
 #include "game/levels/levelf/LevelFSoundsGroup.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
-#include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tests/play/PlayRig.hpp"
 
 namespace chaptertest {
@@ -19,10 +16,7 @@ inline constexpr int kChapterF = 5;
 inline void openChapterFPart(playtest::PlayRig& rig, int partNumber) {
     GameChapters::registerAll();
     LevelFSoundsGroup().registerWith(rig.rig.sounds());
-    bool loaded = false;
-    rig.rig.assets().loadGroup(std::make_shared<LevelFAssetsGroup>(), [&](const auto&) { loaded = true; });
-    for (int i = 0; i < 200 && !loaded; ++i) rig.rig.frame();
-    ASSERT_TRUE(loaded) << "chapter F's pictures";
+    rig.loadGroup(std::make_shared<LevelFAssetsGroup>());
     rig.openPart(GameGenerators::getLevelPartDefination(kChapterF, partNumber)());
 }
 
