@@ -1,6 +1,13 @@
 // Story parts played through the built game from the main menu: the map, a part opened
 // from it, its tutorial, panel and HUD, read from the display-tree dump of the frame the
-// run is at.
+// run is at. A test of a part from a prepared save:
+//
+//     ASSERT_TRUE(storeProgress(e2e::progress::storyUpTo(3, 0), "firstTuto = 0"));  // C9 done
+//     startRun({568, 384});
+//     ASSERT_TRUE(route->openPart(3, 0)) << route->why << route->detail;           // D1
+//     const e2e::PartOutcome out = route->playPart();
+//     EXPECT_TRUE(out.completed) << out.score << " of " << out.goal;
+//     route->tapPanel("next");
 #pragma once
 #include <cstdlib>
 
@@ -26,10 +33,14 @@ protected:
     std::unique_ptr<RunnerSession> run;
     std::unique_ptr<StoryRoute> route;
 
-    void startRun() {
+    // A run of the game on the save, at the screen size given (a smaller screen draws
+    // fewer pixels: the same game, sooner).
+    void startRun(e2e::ScreenSize screen = {}) {
         route.reset();
-        run = std::make_unique<RunnerSession>(dir, std::vector<std::string>{"--storage", storage.string(), "--log", "log.txt"});
-        route = std::make_unique<StoryRoute>(*run);
+        run = std::make_unique<RunnerSession>(
+            dir, std::vector<std::string>{"--storage", storage.string(), "--log", "log.txt", "--size",
+                                          std::to_string(screen.width) + "x" + std::to_string(screen.height)});
+        route = std::make_unique<StoryRoute>(*run, screen);
     }
 
     // Main menu, STORY, the map: its dump.
