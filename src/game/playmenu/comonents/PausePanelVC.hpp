@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/playmenu/comonents/ScorePanelBase.hpp"
+#include "game/core/hud/ScorePanelBase.hpp"
 #include "game/playmenu/comonents/pausepanel/PausePanelControlsVC.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 
