@@ -6,10 +6,14 @@
 
 namespace host {
 
-void FrameQueue::post(std::function<void()> work) { queue_.push_back(Entry{std::move(work), nullptr, 0}); }
+void FrameQueue::post(std::function<void()> work) { queue_.push_back(Entry{std::move(work), nullptr, 0, false}); }
 
 void FrameQueue::postAfter(std::shared_ptr<const WorkDone> done, std::function<void()> work) {
-    queue_.push_back(Entry{std::move(work), std::move(done), inGap_ ? kThisGap : framesDrawn_});
+    queue_.push_back(Entry{std::move(work), std::move(done), inGap_ ? kThisGap : framesDrawn_, true});
+}
+
+void FrameQueue::postWhen(std::shared_ptr<const WorkDone> done, std::function<void()> work) {
+    queue_.push_back(Entry{std::move(work), std::move(done), 0, false});
 }
 
 void FrameQueue::frameDrawn() {
@@ -18,7 +22,8 @@ void FrameQueue::frameDrawn() {
 
 void FrameQueue::runOrHold(Entry& entry, std::vector<Entry>& held) {
     if (entry.done) {
-        const bool frameDrawnSince = entry.postedIn == kThisGap || entry.postedIn < framesDrawn_;
+        const bool frameDrawnSince =
+            !entry.afterItsFrame || entry.postedIn == kThisGap || entry.postedIn < framesDrawn_;
         if (!frameDrawnSince || (!waits_ && !entry.done->finished())) {
             held.push_back(std::move(entry));
             return;
@@ -38,7 +43,7 @@ void FrameQueue::runPending() {
         now.clear();
         // The thread-bound work just posted joins this gap; the rest waits for the next.
         auto joins = std::stable_partition(queue_.begin(), queue_.end(),
-                                           [](const Entry& e) { return e.done && e.postedIn == kThisGap; });
+                                           [](const Entry& e) { return e.afterItsFrame && e.postedIn == kThisGap; });
         now.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(joins));
         queue_.erase(queue_.begin(), joins);
     }

@@ -25,6 +25,9 @@ class FrameQueue {
 public:
     void post(std::function<void()> work);
     void postAfter(std::shared_ptr<const WorkDone> done, std::function<void()> work);
+    // Work that runs at the next gap as posted work does, once `done` has finished: a
+    // waiting queue waits for it there, one that does not leaves it for a later gap.
+    void postWhen(std::shared_ptr<const WorkDone> done, std::function<void()> work);
 
     // Whether a gap waits for the threads' work it needs (the default) or leaves it.
     void setWaits(bool waits) { waits_ = waits; }
@@ -47,6 +50,7 @@ private:
         std::function<void()> work;
         std::shared_ptr<const WorkDone> done;  // null: plain work
         std::uint64_t postedIn = 0;             // frames drawn when it was posted, or kThisGap: at a gap
+        bool afterItsFrame = false;             // postAfter's: not before its frame is drawn
     };
 
     // Runs the entry or keeps it in `held` for a later gap.

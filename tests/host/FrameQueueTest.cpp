@@ -70,6 +70,34 @@ TEST(FrameQueue, ThreadBoundWorkRunsAtAGapAfterItsFrameOnceItsThreadIsDone) {
     }
 }
 
+// Work posted to follow another thread's work with postWhen keeps the timing of posted
+// work (the next gap, also in the frame it was posted in), only waiting for that work.
+TEST(FrameQueue, WorkPostedWhenDoneRunsAtTheNextGapOnceDone) {
+    for (bool waits : {true, false}) {
+        host::FrameQueue queue;
+        queue.setWaits(waits);
+        queue.followFrames();
+        auto done = std::make_shared<Done>();
+        int runs = 0;
+        queue.postWhen(done, [&] { ++runs; });
+        std::thread late([&] { done->finish(); });
+        if (!waits) late.join();
+        queue.runPending();
+        if (waits) late.join();
+        EXPECT_EQ(runs, 1) << (waits ? "waited for" : "done before the gap");
+    }
+    host::FrameQueue window;
+    window.setWaits(false);
+    auto done = std::make_shared<Done>();
+    bool ran = false;
+    window.postWhen(done, [&] { ran = true; });
+    window.runPending();
+    EXPECT_FALSE(ran);
+    done->finish();
+    window.runPending();
+    EXPECT_TRUE(ran);
+}
+
 TEST(FrameClock, MillisecondsFollowTheFrames) {
     host::FrameClock clock(60);
     for (int i = 0; i < 60; ++i) clock.tick();
