@@ -57,9 +57,7 @@ void ResourceGroupLoader::loadTextures() {
         return;
     }
     textureFiles_.front().load(whileAlive(&ResourceGroupLoader::onTextureLoaded),
-                whileAlive(+[](ResourceGroupLoader* self, const AssetItem& item, const std::string& error) {
-                    self->onError(item.source, error);
-                }));
+                               whileAlive(&ResourceGroupLoader::onFileFailed));
 }
 
 void ResourceGroupLoader::onTextureLoaded(const AssetItem& item, std::shared_ptr<display::Bitmap> picture) {
@@ -76,12 +74,11 @@ void ResourceGroupLoader::loadAtlases() {
         manager_.onLoaderComplete(shared_from_this());
         return;
     }
-    atlasFiles_.front().picture.load(whileAlive(+[](ResourceGroupLoader* self, const AssetItem&, std::shared_ptr<display::Bitmap> picture) {
-                    self->onAtlasPictureLoaded(std::move(picture));
-                }),
-                whileAlive(+[](ResourceGroupLoader* self, const AssetItem& item, const std::string& error) {
-                    self->onError(item.source, error);
-                }));
+    atlasFiles_.front().picture.load(
+        whileAlive(+[](ResourceGroupLoader* self, const AssetItem&, std::shared_ptr<display::Bitmap> picture) {
+            self->onAtlasPictureLoaded(std::move(picture));
+        }),
+        whileAlive(&ResourceGroupLoader::onFileFailed));
 }
 
 void ResourceGroupLoader::onAtlasPictureLoaded(std::shared_ptr<display::Bitmap> picture) {
@@ -114,6 +111,8 @@ void ResourceGroupLoader::onAtlasDescriptorRead() {
     --currentAtlasIndex_;
     loadAtlases();
 }
+
+void ResourceGroupLoader::onFileFailed(const AssetItem& item, const std::string& error) { onError(item.source, error); }
 
 void ResourceGroupLoader::onError(const std::string& source, const std::string& error) {
     Trace::line("Load Error " + error);

@@ -60,6 +60,7 @@ private:
     void onTextureLoaded(const AssetItem& item, std::shared_ptr<display::Bitmap> picture);
     void onAtlasPictureLoaded(std::shared_ptr<display::Bitmap> picture);
     void onAtlasDescriptorRead();
+    void onFileFailed(const AssetItem& item, const std::string& error);
     void onError(const std::string& source, const std::string& error);
     template <class Handler>
     auto whileAlive(Handler handler);
