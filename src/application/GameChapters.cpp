@@ -43,6 +43,17 @@
 #include "game/levels/leveld/part8/LevelDPartH.hpp"
 #include "game/levels/leveld/part9/LevelDPartK.hpp"
 #include "game/levels/leveld/part10/LevelDPartL.hpp"
+#include "game/levels/levele/LevelEAssetsGroup.hpp"
+#include "game/levels/levele/LevelESoundsGroup.hpp"
+#include "game/levels/levele/part1/LevelEPartA.hpp"
+#include "game/levels/levele/part2/LevelEPartB.hpp"
+#include "game/levels/levele/part3/LevelEPartC.hpp"
+#include "game/levels/levele/part4/LevelEPartD.hpp"
+#include "game/levels/levele/part5/LevelEPartE.hpp"
+#include "game/levels/levele/part6/LevelEPartF.hpp"
+#include "game/levels/levele/part7/LevelEPartG.hpp"
+#include "game/levels/levele/part8/LevelEPartH.hpp"
+#include "game/levels/levele/part9/LevelEPartK.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -70,4 +81,5 @@ void GameChapters::registerAll() {
     chapter<levelb::Chapter, LevelBAssetsGroup, LevelBSoundsGroup>();
     chapter<levelc::Chapter, LevelCAssetsGroup, LevelCSoundsGroup>();
     chapter<leveld::Chapter, LevelDAssetsGroup, LevelDSoundsGroup>();
+    chapter<levele::Chapter, LevelEAssetsGroup, LevelESoundsGroup>();
 }
