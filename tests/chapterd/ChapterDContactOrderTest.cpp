@@ -16,6 +16,7 @@
 #include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "game/playmenu/comonents/InGameControlVC.hpp"
 #include "tests/chapterd/ChapterDRig.hpp"
+#include "tests/support/ChapterPlay.hpp"
 
 namespace {
 

@@ -28,14 +28,12 @@
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 #include "tests/menus/MenuRig.hpp"
-#include "tests/support/ChapterPlay.hpp"
+#include "tests/support/StoryFlow.hpp"
 
 namespace {
 
-using chapterplay::openFromTheMap;
-using chapterplay::shownPart;
-using chapterplay::showing;
-using chapterplay::timeUpWith;
+using storyflow::showing;
+using storyflow::timeUpWith;
 
 int loadedLines(const menustest::MenuRig& rig) {
     return int(std::count_if(rig.log.begin(), rig.log.end(), [](const std::string& l) { return l.starts_with("Loaded"); }));
@@ -51,7 +49,7 @@ TEST(ChapterDFlow, WinningC9OpensD1AndWinningD10OpensE1) {
     for (const Case& c : {Case{2, 8, "partC9", "partD1"}, Case{3, 9, "partD10", "partE1"}}) {
         SCOPED_TRACE(c.name);
         menustest::MenuRig rig(GameScreenClasses::standard());
-        openFromTheMap(rig, c.level, c.part);
+        storyflow::openPart(rig, c.level, c.part);
         ASSERT_TRUE(showing(c.name));
         auto map = KLG::getProxy<MapProxy>(MapProxy::NAME);
         ASSERT_EQ(map->getUserLevelPart(c.next), nullptr);
@@ -59,7 +57,7 @@ TEST(ChapterDFlow, WinningC9OpensD1AndWinningD10OpensE1) {
         const auto next = map->getUserLevelPart(c.next);
         ASSERT_TRUE(next) << c.next << " is open";
         EXPECT_NE(next->status, MapStatuses::COMPLETED);
-        EXPECT_TRUE(shownPart()->getLevelLayer()->completed);
+        EXPECT_TRUE(storyflow::shown()->getLevelLayer()->completed);
     }
 }
 
@@ -67,21 +65,21 @@ TEST(ChapterDFlow, WinningC9OpensD1AndWinningD10OpensE1) {
 // from D1, "next" builds D2 at once from what is loaded.
 TEST(ChapterDFlow, NextAfterC9LeadsToD1AndFromThereToD2) {
     menustest::MenuRig rig(GameScreenClasses::standard());
-    openFromTheMap(rig, 2, 8);
+    storyflow::openPart(rig, 2, 8);
     ASSERT_EQ(timeUpWith(rig, 700), PlayMenuState::PART_COMPLETED);
-    chapterplay::tapNextUntil(rig, "partD1");
-    EXPECT_EQ(shownPart()->getLevelLayer()->className(), "LevelDPartA");
+    storyflow::tapNextUntil(rig, "partD1");
+    EXPECT_EQ(storyflow::shown()->getLevelLayer()->className(), "LevelDPartA");
     EXPECT_EQ(ApplicationRoot::instance()->currentScreenName(), "G30");
     EXPECT_EQ(KLG::assetMan()->getTexture(AssetsENUM::L3BG), nullptr) << "chapter C's pictures are dropped";
     EXPECT_NE(KLG::assetMan()->getTexture(AssetsENUM::L4BG), nullptr) << "chapter D's are loaded";
-    EXPECT_EQ(shownPart()->getLevelLayer()->frogAtlas, KLG::assetMan()->getTextureAtlas(AssetsENUM::FROGDARK));
+    EXPECT_EQ(storyflow::shown()->getLevelLayer()->frogAtlas, KLG::assetMan()->getTextureAtlas(AssetsENUM::FROGDARK));
     EXPECT_GE(rig.plays(SoundList::AMBIANCE_A4), 1) << "the night pond's ambience";
     EXPECT_EQ(rig.plays(SoundList::AMBIANCE_A3), 0);
 
     ASSERT_EQ(timeUpWith(rig, 700), PlayMenuState::PART_COMPLETED);
     const int loadedBefore = loadedLines(rig);
-    chapterplay::tapNextUntil(rig, "partD2");
-    EXPECT_EQ(shownPart()->getLevelLayer()->className(), "LevelDPartB");
+    storyflow::tapNextUntil(rig, "partD2");
+    EXPECT_EQ(storyflow::shown()->getLevelLayer()->className(), "LevelDPartB");
     EXPECT_EQ(loadedLines(rig), loadedBefore) << "nothing is loaded again";
 }
 
@@ -98,9 +96,9 @@ TEST(ChapterDFlow, TheTimeUpWeighsTheScoreAgainstThePartsGoal) {
                           Case{8, "LevelDPartK", 700, PlayMenuState::PART_FAILED}}) {
         SCOPED_TRACE(c.cls + " with " + std::to_string(c.score));
         menustest::MenuRig rig(GameScreenClasses::standard());
-        openFromTheMap(rig, 3, c.partNumber);
-        ASSERT_TRUE(shownPart() && shownPart()->stage()) << "the part was not shown";
-        EXPECT_EQ(shownPart()->levelLayer->className(), c.cls);
+        storyflow::openPart(rig, 3, c.partNumber);
+        ASSERT_TRUE(storyflow::shown() && storyflow::shown()->stage()) << "the part was not shown";
+        EXPECT_EQ(storyflow::shown()->levelLayer->className(), c.cls);
         EXPECT_EQ(timeUpWith(rig, c.score), c.mode);
         const auto record =
             KLG::getProxy<MapProxy>(MapProxy::NAME)->getUserLevelPart("partD" + std::to_string(c.partNumber + 1));

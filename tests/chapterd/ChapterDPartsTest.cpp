@@ -18,6 +18,7 @@
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "platform/display/Image.hpp"
 #include "tests/chapterd/ChapterDRig.hpp"
+#include "tests/support/ChapterPlay.hpp"
 
 namespace {
 

@@ -3,18 +3,19 @@
 // them before it builds a part, made from the chapter table as the state engine makes it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "application/GameChapters.hpp"
 #include "game/levels/leveld/LevelDAssetsGroup.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 #include "tests/play/PlayRig.hpp"
-#include "tests/support/ChapterPlay.hpp"
 
 namespace chaptertest {
 
 // Part D(index + 1) from the chapter table, with its play screen, on the stage.
 inline void openD(playtest::PlayRig& rig, int index) {
     GameChapters::registerAll();
-    chapterplay::loadPictures<LevelDAssetsGroup>(rig);
+    rig.loadGroup(std::make_shared<LevelDAssetsGroup>());
     const auto factory = GameGenerators::getLevelPartDefination(3, index);
     ASSERT_TRUE(factory) << "no class for part D" << index + 1;
     rig.openPart(factory());
