@@ -71,10 +71,17 @@ public:
             if (shown == chapter) return map;
             const Shown* land = storymap::island(map, shown);
             if (shown < 0 || !land) return failed("no island shown on the map");
-            // Over the island's picture, above its part buttons, a good part of its width.
+            // Over the island's picture, above its part buttons, a good part of its width. A
+            // drag that begins on a part button moves the button along under the finger and
+            // opens its part, so the drag begins above any button in its way (island D's
+            // last button stands higher than the others).
             const double left = std::max(land->x, 0.0), right = std::min(land->x + land->w, double(screen_.width));
-            const double y = land->y + land->h * 0.3, reach = (right - left) * 0.6;
+            const double reach = (right - left) * 0.6;
             const double from = shown < chapter ? right - (right - left) * 0.1 : left + (right - left) * 0.1;
+            double y = land->y + land->h * 0.3;
+            for (const Shown& button : storymap::partButtons(map, shown))
+                if (from >= button.x && from <= button.x + button.w && y >= button.y && y <= button.y + button.h)
+                    y = std::max(land->y + 1, button.y - 5);
             run_.drag(run_.frame(), from, y, shown < chapter ? from - reach : from + reach, y, 10);
             map = run_.look(run_.frame() + 60);
         }
