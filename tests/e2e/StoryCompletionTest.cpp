@@ -29,6 +29,8 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
         << "the completed panel, after " << player.shots << " shots\n" << run->lastDump();
     const int score = scoreOf(end);
     EXPECT_GE(score, 500);
+    EXPECT_EQ(player.aimMargin(), 15) << "A1's aim box, read from the shots";
+    EXPECT_EQ(player.tongueDuration(), 60);
     const Shown* heading = panel.textured("#levelCompletedCap");
     EXPECT_TRUE(heading && heading->visible) << "the completed heading";
     // The part's number, "HIGH SCORE", the best, "SCORE", the score.
@@ -47,6 +49,24 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
     EXPECT_EQ(e2e::storymap::numberOf(map, buttons[2]), "") << "A3 is still locked";
     EXPECT_EQ(e2e::storymap::bestOf(map, buttons[0]), std::to_string(score));
     EXPECT_EQ(run->finish(run->frame() + 2), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A part of another chapter played by the same player from the map: E4, whose tongue eases
+// over 45 frames, on a save with every part before it completed.
+TEST_F(StoryPlay, TheTestPlayerReadsE4sFasterTongueAndCompletesItFromTheMap) {
+    ASSERT_TRUE(storeProgress(e2e::progress::storyUpTo(4, 3), "firstTuto = 0"));
+    startRun();
+    ASSERT_TRUE(route->openPart(4, 3)) << route->why << route->detail;
+    const e2e::PartOutcome out = route->playPart();
+    EXPECT_TRUE(out.completed) << out.score << " of " << out.goal << " in " << out.shots << " shots\n" << route->why;
+    EXPECT_EQ(out.tongueDuration, 45);
+    EXPECT_EQ(out.aimMargin, 40);
+    EXPECT_EQ(run->finish(run->frame() + 2), 0);
+    EXPECT_EQ(errorLines(logText()), std::vector<std::string>{});
 }
 
 }  // namespace
