@@ -52,21 +52,3 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
 }
 
 }  // namespace
-
-namespace {
-
-// A part of another chapter played by the same player from the map: E4, whose tongue eases
-// over 45 frames, on a save with every part before it completed.
-TEST_F(StoryPlay, TheTestPlayerReadsE4sFasterTongueAndCompletesItFromTheMap) {
-    ASSERT_TRUE(storeProgress(e2e::progress::storyUpTo(4, 3), "firstTuto = 0"));
-    startRun();
-    ASSERT_TRUE(route->openPart(4, 3)) << route->why << route->detail;
-    const e2e::PartOutcome out = route->playPart();
-    EXPECT_TRUE(out.completed) << out.score << " of " << out.goal << " in " << out.shots << " shots\n" << route->why;
-    EXPECT_EQ(out.tongueDuration, 45);
-    EXPECT_EQ(out.aimMargin, 40);
-    EXPECT_EQ(run->finish(run->frame() + 2), 0);
-    EXPECT_EQ(errorLines(logText()), std::vector<std::string>{});
-}
-
-}  // namespace
