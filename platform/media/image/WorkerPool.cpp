@@ -1,5 +1,7 @@
 #include "platform/media/image/WorkerPool.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -39,7 +41,11 @@ void WorkerPool::work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping
+            if (jobs_.empty()) {
+                // What SDL keeps for this thread (the text of its last error) goes with it.
+                SDL_TLSCleanup();
+                return;
+            }
             auto heaviest = std::max_element(jobs_.begin(), jobs_.end(), [](const Waiting& a, const Waiting& b) {
                 return a.weight < b.weight;  // the first of the heaviest
             });
