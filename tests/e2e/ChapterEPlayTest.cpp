@@ -64,6 +64,7 @@ TEST_F(ChapterEPlay, ThePlayerCompletesE4WithTheFasterTongue) {
     startRun({568, 384});
     const e2e::PartOutcome out = playUntilCompleted(3, "LevelEPartD", 3);
     EXPECT_TRUE(out.completed) << out.score << " of " << out.goal << " in " << out.shots << " shots";
+    EXPECT_EQ(out.tongueDuration, 45) << "the player reads the tongue's pace from its shots";
     EXPECT_EQ(run->finish(run->frame() + 30), 0);
     EXPECT_EQ(errorLines(logText()), std::vector<std::string>{});
 }
