@@ -402,6 +402,8 @@ void CGameScreenLevelLayer::loop() {
 void CGameScreenLevelLayer::seekCheckForHunterContact() {
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
+        // A bee waiting for its birth is not in the scene, wherever it stands.
+        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
         const display::Rectangle tip = dummyHit->getBounds(this);
         if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
         const auto menu = playMenu.lock();
