@@ -289,6 +289,8 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
     for (int i = 0; i < roster_.bees; ++i) {
         auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
         if (!bee) continue;
+        // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
+        bee->setVisible(false);
         hunters.push_back(bee);
         flysHolder->addChild(bee);
         bee->joinUpdates();

@@ -14,8 +14,6 @@ Hunter01::Hunter01(GameLayer& game, std::shared_ptr<display::TextureAtlas> flyAt
     flyingMC = addClip(flyAtlas.get(), "hunterAflying", 20);
     stingingMC = addClip(flyAtlas.get(), "hunterAstinging", 24);
     stingingMC->setVisible(false);
-    // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
-    setVisible(false);
     setBirthGap(birthGab, GapDraw::Inclusive);
     bornTime = drawBornTime();
 }
@@ -27,7 +25,7 @@ void Hunter01::target(const FlyingTarget& value) {
 }
 
 void Hunter01::born() {
-    setVisible(true);
+    setVisible(true);  // a part may have it wait unseen for its first birth
     placeOnBornLine();
     target(getDirectTarget());
     speed = directFlyingSpeed.getASpeed();
