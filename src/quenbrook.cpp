@@ -1,5 +1,6 @@
-// The game's executable: the runner opens the window (or runs headless) and starts the
-// game on its stage.
+// The executable's entry point, named after it (not main.cpp, which would differ from
+// Main.cpp only by case): the runner opens the window (or runs headless) and starts the
+// game, Main, on its stage.
 #include <memory>
 
 #include "Main.hpp"
