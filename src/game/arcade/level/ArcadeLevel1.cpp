@@ -38,9 +38,6 @@ constexpr int TURN_FRAME_CAP = 30;
 constexpr int NON_STOP_POINTS = 20;
 // Two catches count as non-stop within this many milliseconds of each other.
 constexpr long long NON_STOP_MS = 950;
-// The kinds in the order a stage creates them; the bees come after.
-const std::array<const std::string*, 5> kPreyOrder = {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
-                                                      &StoryStage::AFLY03, &StoryStage::AFLY04};
 
 // The backgrounds an arcade game can be played on.
 const std::array<std::string, 5> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG, AssetsENUM::L5BG,
@@ -294,32 +291,18 @@ void ArcadeLevel1::onRemovedFly(const display::Event& event) {
 void ArcadeLevel1::initStory(const StoryStage& stage) {
     console("** new story has been started ** ", *this);
     hunts.clear();
-    for (const std::string* kind : kPreyOrder) {
-        const StoryStageParams& entry = stage.params(*kind);
+    for (const StoryStage::Column& column : StoryStage::kPrey) {
+        const StoryStageParams& entry = stage.params(column.kind);
         if (entry.count <= 0) continue;
-        const auto builder = characters_.prey.find(*kind);
-        if (builder == characters_.prey.end() || !builder->second) {
-            console("no arcade character of kind " + *kind + " is built yet", *this);
-            continue;
-        }
-        for (int i = 0; i < entry.count; ++i) {
-            auto prey = builder->second(*this, flyAtlas, RandomIntGap(entry.minGab, entry.maxGap));
-            if (!prey) continue;
-            if (kind == &StoryStage::AFLY01) prey->landable = false;
-            flysHolder->addChild(prey);
-            prey->joinUpdates();
-            hunts.push_back(prey);
-        }
+        if (!addRow(*this, characters_, hunts, column.kind, entry.count, RandomIntGap(entry.minGab, entry.maxGap)))
+            console("no arcade character of kind " + std::string(column.name) + " is built yet", *this);
     }
     hunters.clear();
     const StoryStageParams& bees = stage.arcadeHunter01;
     if (bees.count > 0 && !characters_.bee) console("no arcade bee is built yet", *this);
-    for (int i = 0; i < bees.count && characters_.bee; ++i) {
-        auto bee = characters_.bee(*this, flyAtlas, RandomIntGap(bees.minGab, bees.maxGap));
-        if (!bee) continue;
-        flysHolder->addChild(bee);
-        bee->joinUpdates();
-        hunters.push_back(bee);
+    if (characters_.bee) {
+        addMembers(hunters, bees.count,
+                   [&] { return characters_.bee(*this, flyAtlas, RandomIntGap(bees.minGab, bees.maxGap)); });
     }
     huntTotal = int(hunts.size());
 }

@@ -16,15 +16,9 @@ std::string ArcadeGameScreenGameLayer::getAmbianceSound(const std::string& backg
 
 bool ArcadeGameScreenGameLayer::checkRisk() const { return riskAmong(hunters); }
 
-std::optional<int> ArcadeGameScreenGameLayer::shownScore() const {
-    const auto menu = playMenu.lock();
-    if (!menu) return std::nullopt;
-    return menu->score();
-}
+std::optional<int> ArcadeGameScreenGameLayer::shownScore() const { return scoreOf(playMenu); }
 
-void ArcadeGameScreenGameLayer::showScore(int value) {
-    if (const auto menu = playMenu.lock()) menu->score(value);
-}
+void ArcadeGameScreenGameLayer::showScore(int value) { showScoreOn(playMenu, value); }
 
 void ArcadeGameScreenGameLayer::addPotion(const std::string& id) {
     if (const auto menu = playMenu.lock()) menu->addPotion(id);

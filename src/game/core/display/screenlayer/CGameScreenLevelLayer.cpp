@@ -221,12 +221,8 @@ void CGameScreenLevelLayer::initHunts(const CharacterFactory& characters) {
     playLayer->addChild(flysHolder);
     hunts.clear();
     for (const PreyRow& row : roster_.prey) {
-        const auto builder = characters.prey.find(row.kind);
-        if (builder == characters.prey.end()) {
+        if (!addRow(*this, characters, hunts, row.kind, row.count, row.gap))
             console("no character is built for a prey row of kind " + std::to_string(int(row.kind)), *this);
-            continue;
-        }
-        addMembers(hunts, row.count, [&] { return builder->second(*this, flyAtlas, row.gap); });
     }
     for (int index : roster_.landable) {
         if (index >= 0 && index < int(hunts.size())) hunts[std::size_t(index)]->landable = true;
@@ -245,12 +241,8 @@ void CGameScreenLevelLayer::initBonusEmitter(const CharacterFactory& characters)
         return;
     }
     if (roster_.goldFlies <= 0) return;
-    const auto builder = characters.prey.find(PreyKind::GoldFly);
-    if (builder == characters.prey.end()) {
+    if (!addRow(*this, characters, hunts, PreyKind::GoldFly, roster_.goldFlies, RandomIntGap(200, 1200)))
         console("no gold fly is built yet: the part has no bonus carrier", *this);
-        return;
-    }
-    addMembers(hunts, roster_.goldFlies, [&] { return builder->second(*this, flyAtlas, RandomIntGap(200, 1200)); });
 }
 
 void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
@@ -438,15 +430,9 @@ void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& s
     if (auto* emitter = dynamic_cast<BonusCitySpiderEmitter*>(bonusHolderEmitter.get())) emitter->removeSpider(spider);
 }
 
-std::optional<int> CGameScreenLevelLayer::shownScore() const {
-    const auto menu = playMenu.lock();
-    if (!menu) return std::nullopt;
-    return menu->score();
-}
+std::optional<int> CGameScreenLevelLayer::shownScore() const { return scoreOf(playMenu); }
 
-void CGameScreenLevelLayer::showScore(int value) {
-    if (const auto menu = playMenu.lock()) menu->score(value);
-}
+void CGameScreenLevelLayer::showScore(int value) { showScoreOn(playMenu, value); }
 
 void CGameScreenLevelLayer::addPotion(const std::string& id) {
     if (const auto menu = playMenu.lock(); menu && menu->playControl) menu->playControl->addPotion(id);

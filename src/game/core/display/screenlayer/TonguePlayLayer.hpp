@@ -7,6 +7,8 @@
 
 #include "game/core/display/screenlayer/GameLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/core/play/PartRoster.hpp"
+#include "game/core/play/RandomIntGap.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Point.hpp"
@@ -116,6 +118,16 @@ protected:
     // The score the HUD shows, and showing a new one; a layer without a HUD has none.
     virtual std::optional<int> shownScore() const { return std::nullopt; }
     virtual void showScore(int value) { (void)value; }
+    // The two above for a HUD that has score() and score(int).
+    template <class Hud>
+    static std::optional<int> scoreOf(const std::weak_ptr<Hud>& hud) {
+        const auto shown = hud.lock();
+        return shown ? std::optional<int>(shown->score()) : std::nullopt;
+    }
+    template <class Hud>
+    static void showScoreOn(const std::weak_ptr<Hud>& hud, int value) {
+        if (const auto shown = hud.lock()) shown->score(value);
+    }
     // Points won (each award of a catch) reached the HUD.
     virtual void scoreWon() {}
     // The score changes by the points, kept within int; false without a HUD.
@@ -149,6 +161,17 @@ protected:
             if (bee->liveMode == LiveModes::FLYING && bee->getBounds(this).intersects(box)) return true;
         }
         return false;
+    }
+    // One row of a mode's character table (a CharacterTable): `count` prey of `kind`
+    // built by `self`, the layer, with their wait range, into `list`. False when the table
+    // builds no such kind.
+    template <class Self, class Table, class Prey>
+    bool addRow(Self& self, const Table& table, std::vector<std::shared_ptr<Prey>>& list, PreyKind kind, int count,
+                RandomIntGap gap) {
+        const auto builder = table.prey.find(kind);
+        if (builder == table.prey.end() || !builder->second) return false;
+        addMembers(list, count, [&] { return builder->second(self, flyAtlas, gap); });
+        return true;
     }
     // `count` characters from `make` (one it makes as none is left out), each in turn into
     // the holder, the per-frame list and `list`; prey never land unless the roster says so.
