@@ -31,6 +31,17 @@
 #include "game/levels/levelc/part7/LevelCPartG.hpp"
 #include "game/levels/levelc/part8/LevelCPartH.hpp"
 #include "game/levels/levelc/part9/LevelCPartK.hpp"
+#include "game/levels/levele/LevelEAssetsGroup.hpp"
+#include "game/levels/levele/LevelESoundsGroup.hpp"
+#include "game/levels/levele/part1/LevelEPartA.hpp"
+#include "game/levels/levele/part2/LevelEPartB.hpp"
+#include "game/levels/levele/part3/LevelEPartC.hpp"
+#include "game/levels/levele/part4/LevelEPartD.hpp"
+#include "game/levels/levele/part5/LevelEPartE.hpp"
+#include "game/levels/levele/part6/LevelEPartF.hpp"
+#include "game/levels/levele/part7/LevelEPartG.hpp"
+#include "game/levels/levele/part8/LevelEPartH.hpp"
+#include "game/levels/levele/part9/LevelEPartK.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -57,4 +68,5 @@ void GameChapters::registerAll() {
     chapter<levela::Chapter, LevelAAssetsGroup, LevelASoundsGroup>();
     chapter<levelb::Chapter, LevelBAssetsGroup, LevelBSoundsGroup>();
     chapter<levelc::Chapter, LevelCAssetsGroup, LevelCSoundsGroup>();
+    chapter<levele::Chapter, LevelEAssetsGroup, LevelESoundsGroup>();
 }

@@ -154,6 +154,30 @@ TEST_F(StateEngineFlow, PauseOnAMenuOnlyPausesTheSounds) {
     EXPECT_NE(rig->menuScreen(), nullptr);
 }
 
+// Each state takes its one parameter type: a part sent in another shape, or not at all,
+// opens nothing, and the log says so.
+TEST_F(StateEngineFlow, AStateWithoutItsParameterTypeIsIgnored) {
+    rig->showMenu("pnmap");
+    const std::pair<const char*, std::any> sent[] = {
+        {"pngame", std::make_shared<OpenGameParamVO>(OpenGameParamVO{0, 0})},
+        {"pngame", std::any{}},
+        {"restrt", std::string("G00")},
+        {"addSound", GameSoundsGroup{}},
+    };
+    for (const auto& [state, param] : sent) {
+        journal().clear();
+        rig->log.fresh();
+        rig->engine().setState(state, param);
+        for (int i = 0; i < 10; ++i) rig->frame();
+        EXPECT_TRUE(journal().events.empty()) << state;
+        EXPECT_TRUE(rig->log.has(std::string("::[StateEngine]- \"") + state + "\" is ignored: it came without its parameter"))
+            << state;
+        ASSERT_NE(rig->menuScreen(), nullptr);
+        EXPECT_EQ(rig->menuScreen()->name, MAP);
+        EXPECT_FALSE(loaderShown()) << state;
+    }
+}
+
 TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
     rig->playPart(0, 0);
     TestClassicScreen* screen = rig->storyScreen();
@@ -177,14 +201,20 @@ TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
     EXPECT_EQ(record(0, 0)->status, "completed");
 }
 
+// A save repaired down to A1 alone, and A3 played: it plays without a record, and its win
+// records nothing but still shows its panel and saves.
 TEST_F(StateEngineFlow, CompletingAPartWithoutAProgressRecordRecordsNothingAndGoesOn) {
-    rig->playPart(0, 0);
-    rig->storyScreen()->interfaceLayer->userPartData = nullptr;  // a repaired save lacked it
+    rig->playPart(0, 2);
+    ASSERT_NE(rig->storyScreen(), nullptr);
+    ASSERT_EQ(record(0, 2), nullptr);
+    rig->storyScreen()->interfaceLayer->score = 800;
     rig->engine().setState("prtcmpltd");
     EXPECT_TRUE(rig->log.has("::[PartCompletion]- no progress record for the completed part"));
     EXPECT_EQ(rig->storyScreen()->interfaceLayer->mode, "prtcmpltd");
+    EXPECT_EQ(rig->storyScreen()->interfaceLayer->bestShown, 0);
     EXPECT_EQ(record(0, 0)->status, "");
-    EXPECT_NE(record(0, 1), nullptr);
+    EXPECT_EQ(record(0, 2), nullptr);
+    EXPECT_TRUE(rig->log.has("::[AccountProxy]- game saved"));
 }
 
 TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
@@ -230,6 +260,36 @@ TEST_F(StateEngineFlow, TheLastPartEndsTheStoryTheFirstTimeAndShowsTheMapAfter) 
     }
 }
 
+// The story's end on stand-in parts registered for chapter F: the first win of F10 shows
+// the story end and saves the story as finished, which a restart finds; a win after that
+// goes to the map.
+TEST_F(StateEngineFlow, TheStoryEndIsSavedAndAWinAfterARestartGoesToTheMap) {
+    for (int level = 0; level < 6; ++level) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) rig->map().openNewPart(level, part);
+    }
+    struct Round {
+        int score;
+        std::string screen;
+        int best;
+    } rounds[] = {{700, END_GAME, 700}, {650, MAP, 700}};
+    for (const Round& round : rounds) {
+        rig->playPart(5, 9);
+        ASSERT_NE(rig->storyScreen(), nullptr);
+        rig->storyScreen()->interfaceLayer->score = round.score;
+        rig->engine().setState("prtcmpltd");
+        ASSERT_TRUE(rig->until([&] { return rig->menuScreen() != nullptr; }));
+        EXPECT_EQ(rig->menuScreen()->name, round.screen);
+
+        rig.reset();
+        rig = std::make_unique<SpineRig>(storage.path);
+        EXPECT_TRUE(rig->account().data().storyFinished) << round.screen;
+        ASSERT_NE(record(5, 9), nullptr);
+        EXPECT_EQ(record(5, 9)->status, "completed");
+        EXPECT_EQ(record(5, 9)->score, round.best);
+        EXPECT_EQ(record(6, 0), nullptr);
+    }
+}
+
 TEST_F(StateEngineFlow, FailingAPartPausesItAndSavesNothing) {
     rig->playPart(0, 0);
     journal().clear();
@@ -267,7 +327,7 @@ TEST_F(StateEngineFlow, NextPartCrossesIntoTheNextChapter) {
     rig->engine().setState("prtcmpltd");
     journal().clear();
     rig->engine().setState("hide");
-    rig->engine().setState("nextgm");
+    rig->engine().setState("nextgm", OpenGameParamVO{0, 6});  // as the panel of G06 sends it
     EXPECT_TRUE(loaderShown());
     // Chapter A's pictures go now: its part, already stopped by its completion, is hidden.
     EXPECT_FALSE(old->visible());
@@ -318,7 +378,7 @@ TEST_F(StateEngineFlow, NextIntoAChapterOutsideTheTablesGoesToTheMap) {
     rig->engine().setState("prtcmpltd");
     rig->log.fresh();
     rig->engine().setState("hide");
-    rig->engine().setState("nextgm");
+    rig->engine().setState("nextgm", OpenGameParamVO{0, 6});
     ASSERT_TRUE(rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAP; }));
     EXPECT_EQ(rig->root().currentGameScreen, nullptr);
     EXPECT_NE(rig->map().getUserLevelPart("partB1"), nullptr);
@@ -486,20 +546,21 @@ TEST_F(StateEngineFlow, TheNextPartAndTheArcadeRestartStopTheOldPlays) {
         const char* state;
         std::function<void()> open;
         std::string builtScreen;
+        std::any param;  // "nextgm" carries the part whose panel sent it
     } cases[] = {
         {"nextgm",
          [&] {
              rig->map().openNewPart(0, 1);
              rig->playPart(0, 0);
          },
-         "G01"},
+         "G01", OpenGameParamVO{0, 0}},
         {"restrarc",
          [&] {
              rig->engine().setState("pyarcade");
              rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; });
              rig->sounds().addAmbianceSound(ambience);
          },
-         "arcadegame"},
+         "arcadegame", {}},
     };
     for (const Case& c : cases) {
         c.open();
@@ -507,7 +568,7 @@ TEST_F(StateEngineFlow, TheNextPartAndTheArcadeRestartStopTheOldPlays) {
         ASSERT_TRUE(rig->until([&] { return playing(ambience); }, 10)) << c.state;
         rig->engine().setState("pause");
         journal().clear();
-        rig->engine().setState(c.state);
+        rig->engine().setState(c.state, c.param);
         EXPECT_EQ(rig->root().currentScreenName(), c.builtScreen) << c.state;
         EXPECT_FALSE(loaderShown()) << c.state;
         rig->engine().setState("resm");
