@@ -42,6 +42,18 @@
 #include "game/levels/levele/part7/LevelEPartG.hpp"
 #include "game/levels/levele/part8/LevelEPartH.hpp"
 #include "game/levels/levele/part9/LevelEPartK.hpp"
+#include "game/levels/levelf/LevelFAssetsGroup.hpp"
+#include "game/levels/levelf/LevelFSoundsGroup.hpp"
+#include "game/levels/levelf/part1/LevelFPartA.hpp"
+#include "game/levels/levelf/part2/LevelFPartB.hpp"
+#include "game/levels/levelf/part3/LevelFPartC.hpp"
+#include "game/levels/levelf/part4/LevelFPartD.hpp"
+#include "game/levels/levelf/part5/LevelFPartE.hpp"
+#include "game/levels/levelf/part6/LevelFPartF.hpp"
+#include "game/levels/levelf/part7/LevelFPartG.hpp"
+#include "game/levels/levelf/part8/LevelFPartH.hpp"
+#include "game/levels/levelf/part9/LevelFPartK.hpp"
+#include "game/levels/levelf/part10/LevelFPartL.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -69,4 +81,5 @@ void GameChapters::registerAll() {
     chapter<levelb::Chapter, LevelBAssetsGroup, LevelBSoundsGroup>();
     chapter<levelc::Chapter, LevelCAssetsGroup, LevelCSoundsGroup>();
     chapter<levele::Chapter, LevelEAssetsGroup, LevelESoundsGroup>();
+    chapter<levelf::Chapter, LevelFAssetsGroup, LevelFSoundsGroup>();
 }

@@ -39,14 +39,17 @@ inline void openPart(menustest::MenuRig& rig, int levelNumber, int partNumber) {
 }
 
 // Plays until the time is up with the score held at `score` through the last seconds
-// (blood-sucking flies drink points all along); the HUD's mode then.
+// (blood-sucking flies drink points all along); the HUD's mode then. The story's last part
+// won leaves its play screen without a panel: the play ends there, and the HUD, held here,
+// says it was still playing.
 inline std::string timeUpWith(menustest::MenuRig& rig, int score) {
-    PlayGameMenuClassic& menu = *shown()->interfaceLayer;
-    for (int frame = 0; frame < 120 * 60 && menu.getMode() == PlayMenuState::PLAY; ++frame) {
-        if (menu.secondsLeft() <= 2) menu.score(score);
+    const ClassicGameScreen* screen = shown();
+    const std::shared_ptr<PlayGameMenuClassic> menu = screen->interfaceLayer;
+    for (int frame = 0; frame < 120 * 60 && menu->getMode() == PlayMenuState::PLAY && shown() == screen; ++frame) {
+        if (menu->secondsLeft() <= 2) menu->score(score);
         rig.frame();
     }
-    return menu.getMode();
+    return menu->getMode();
 }
 
 }  // namespace storyflow
