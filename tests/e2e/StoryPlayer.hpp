@@ -259,7 +259,10 @@ public:
         const auto choice = choose(*sa, *sb, *sc);
         if (!choice) return run_.sync(f + 3);
         const PartView& view = sc->view;
-        const Spot from = view.toScreen({head_.x, head_.y + 50}), to = view.toScreen(choice->finger);
+        // The finger goes down below the head (or, where that is off screen, where the pull ends).
+        const Spot to = view.toScreen(choice->finger);
+        Spot from = view.toScreen({head_.x, head_.y + 50});
+        if (!view.onScreen(from)) from = to;
         run_.drag(f + 3, from.x, from.y, to.x, to.y, 1);
         ++shots;
         aimedAt_ = choice->cls;
