@@ -248,6 +248,7 @@ public:
         const auto sc = PartScene::of(last, screen_);
         const auto sa = PartScene::of(a, screen_), sb = PartScene::of(b, screen_);
         if (!sc) return false;
+        score = sc->score;
         if (sc->tongueOut) return run_.sync(f + 6);  // home first
         credit(sc->score);
         head_ = sc->tip;
@@ -275,6 +276,7 @@ public:
     }
 
     int shots = 0;
+    int score = 0;  // the HUD's score on the last frame it played
     Dump last{""};
     // What it has learned: the tongue's ease duration it read last, the one it read for the
     // tongue's look at the start (a power-up changes both for a while), and the aim box's
