@@ -252,7 +252,12 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         console("no bee is built yet: the part has no bees", *this);
         return;
     }
-    addMembers(hunters, roster_.bees, [&] { return characters.bee(*this, flyAtlas, roster_.beeGap); });
+    addMembers(hunters, roster_.bees, [&] {
+        auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
+        // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
+        if (bee) bee->setVisible(false);
+        return bee;
+    });
 }
 
 void CGameScreenLevelLayer::initCalculates() {
@@ -360,6 +365,8 @@ void CGameScreenLevelLayer::loop() {
 void CGameScreenLevelLayer::seekCheckForHunterContact() {
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
+        // A bee waiting for its birth is not in the scene, wherever it stands.
+        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
         const display::Rectangle tip = dummyHit->getBounds(this);
         if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
         if (spendPotion(Bonus::BONUS_POTION_BEE)) {
