@@ -71,8 +71,7 @@ void TestBee::placeAt(double x, double y) {
 
 std::map<std::string, int> kindsOnScene(const ArcadeLevel1& level) {
     static const std::map<std::string, std::string> byClass = {
-        {"Afly01", StoryStage::AFLY01}, {"AGoldFly", StoryStage::A_GOLD_FLY}, {"Afly02", StoryStage::AFLY02},
-        {"Afly03", StoryStage::AFLY03}, {"Afly04", StoryStage::AFLY04}};
+        {"Afly01", "afly01"}, {"AGoldFly", "aGoldFly"}, {"Afly02", "afly02"}, {"Afly03", "afly03"}, {"Afly04", "afly04"}};
     std::map<std::string, int> kinds;
     for (const auto& prey : level.hunts) {
         if (const auto* test = dynamic_cast<const TestPrey*>(prey.get())) {
@@ -83,16 +82,16 @@ std::map<std::string, int> kindsOnScene(const ArcadeLevel1& level) {
         const auto kind = byClass.find(name);
         ++kinds[kind == byClass.end() ? name : kind->second];
     }
-    if (!level.hunters.empty()) kinds[StoryStage::ARCADE_HUNTER_01] = int(level.hunters.size());
+    if (!level.hunters.empty()) kinds[kBees] = int(level.hunters.size());
     return kinds;
 }
 
 std::map<std::string, int> kindsOf(const StoryStage& stage) {
     std::map<std::string, int> kinds;
-    for (const std::string* kind : {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
-                                    &StoryStage::AFLY03, &StoryStage::AFLY04, &StoryStage::ARCADE_HUNTER_01}) {
-        if (stage.params(*kind).count > 0) kinds[*kind] = stage.params(*kind).count;
+    for (const StoryStage::Column& column : StoryStage::kPrey) {
+        if (stage.params(column.kind).count > 0) kinds[column.name] = stage.params(column.kind).count;
     }
+    if (stage.arcadeHunter01.count > 0) kinds[kBees] = stage.arcadeHunter01.count;
     return kinds;
 }
 
@@ -121,10 +120,9 @@ ArcadeRig::~ArcadeRig() {
 
 ArcadeCharacterFactory ArcadeRig::testFactory() {
     ArcadeCharacterFactory factory;
-    for (const std::string* kind : {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
-                                    &StoryStage::AFLY03, &StoryStage::AFLY04}) {
-        const std::string name = *kind;
-        factory.prey[name] = [this, name](ArcadeGameScreenGameLayer& layer, const auto&, RandomIntGap) {
+    for (const StoryStage::Column& column : StoryStage::kPrey) {
+        const std::string name = column.name;
+        factory.prey[column.kind] = [this, name](ArcadeGameScreenGameLayer& layer, const auto&, RandomIntGap) {
             auto prey = std::make_shared<TestPrey>(layer, calls, name + "#" + std::to_string(testPrey.size()));
             testPrey.emplace_back(name, prey);
             return prey;

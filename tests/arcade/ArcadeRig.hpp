@@ -81,6 +81,9 @@ private:
     Calls& calls_;
 };
 
+// The bees' name among the schedule's kind names.
+inline const std::string kBees = "arcadeHunter01";
+
 // The characters on the scene by the schedule's kind names ("afly01" ... "arcadeHunter01"),
 // the game's own by their class, the test ones by their tag; split pieces and fruit by
 // their class.

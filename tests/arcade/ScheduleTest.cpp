@@ -96,8 +96,11 @@ const char* const kSchedule = R"rows(
 | 75 | 1300 | 5: 250–1000 | 1: 150–1400 | 4: 10–500 | 6: 100–900 | 9: 50–900 | 8: 0–300 |
 )rows";
 
-const std::vector<std::string> kColumns = {StoryStage::AFLY01, StoryStage::A_GOLD_FLY,  StoryStage::AFLY02,
-                                           StoryStage::AFLY03, StoryStage::AFLY04, StoryStage::ARCADE_HUNTER_01};
+// The schedule's columns: each kind's name and its entry in a stage.
+const std::vector<std::pair<std::string, StoryStageParams StoryStage::*>> kColumns = {
+    {"afly01", &StoryStage::afly01}, {"aGoldFly", &StoryStage::aGoldFly},
+    {"afly02", &StoryStage::afly02}, {"afly03", &StoryStage::afly03},
+    {"afly04", &StoryStage::afly04}, {arcadetest::kBees, &StoryStage::arcadeHunter01}};
 
 struct Row {
     int stage = 0;
@@ -122,7 +125,7 @@ std::vector<Row> writtenRows() {
         for (std::size_t k = 0; k < kColumns.size(); ++k) {
             std::smatch m;
             if (std::regex_match(cells.at(k + 2), m, cell)) {
-                row.kinds[kColumns[k]] = StoryStageParams(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
+                row.kinds[kColumns[k].first] = StoryStageParams(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
             }
         }
         rows.push_back(row);
@@ -139,7 +142,7 @@ std::map<std::string, int> onScene(const ArcadeRig& r) {
         }
         EXPECT_EQ(prey->parent(), r.level->flysHolder.get());
     }
-    if (!r.level->hunters.empty()) kinds[StoryStage::ARCADE_HUNTER_01] = int(r.level->hunters.size());
+    if (!r.level->hunters.empty()) kinds[arcadetest::kBees] = int(r.level->hunters.size());
     return kinds;
 }
 
@@ -172,23 +175,23 @@ TEST(ArcadeSchedule, EveryRowAsWritten) {
         const StoryStage& stage = table[i];
         EXPECT_EQ(row.stage, int(i));
         EXPECT_EQ(stage.stop, row.stop) << "stage " << i;
-        for (const auto& kind : kColumns) {
+        for (const auto& [kind, entry] : kColumns) {
             const auto found = row.kinds.find(kind);
             if (found == row.kinds.end()) {
-                EXPECT_EQ(stage.params(kind).count, 0) << "stage " << i << " " << kind;
+                EXPECT_EQ((stage.*entry).count, 0) << "stage " << i << " " << kind;
             } else {
-                EXPECT_EQ(stage.params(kind), found->second) << "stage " << i << " " << kind;
+                EXPECT_EQ(stage.*entry, found->second) << "stage " << i << " " << kind;
             }
         }
     }
 }
 
 TEST(ArcadeSchedule, AKindWithoutAnEntryCreatesNone) {
-    const StoryStage stage(70, {{StoryStage::AFLY01, StoryStageParams(1, 50, 200)}});
+    const StoryStage stage(70, {{PreyKind::Afly01, StoryStageParams(1, 50, 200)}});
     EXPECT_EQ(stage.afly01, StoryStageParams(1, 50, 200));
     EXPECT_EQ(stage.aGoldFly, StoryStageParams());
     EXPECT_EQ(StoryStageParams(), StoryStageParams(0, 10, 100));
-    EXPECT_EQ(stage.params("nokind").count, 0);
+    EXPECT_EQ(stage.params(PreyKind::Avf01).count, 0) << "a story kind has no entry";
 }
 
 TEST(ArcadeSchedule, TheFirstStageEndsAboveSeventyAndNotAtSeventy) {
@@ -200,7 +203,7 @@ TEST(ArcadeSchedule, TheFirstStageEndsAboveSeventyAndNotAtSeventy) {
     EXPECT_EQ(r.level->inStoryIndex, 1);
     // Every character was asleep: all have left, and stage 1 stands.
     EXPECT_EQ(r.level->storyMan->currentStageIndex, 1);
-    EXPECT_EQ(onScene(r), (std::map<std::string, int>{{StoryStage::AFLY01, 3}}));
+    EXPECT_EQ(onScene(r), (std::map<std::string, int>{{"afly01", 3}}));
     EXPECT_TRUE(r.rig.logged("has been removed from flyholder"));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "game/arcade/level/stage/ArcadeCharacterFactory.hpp"
 #include "game/arcade/library/afly03/Afly03.hpp"
@@ -62,6 +63,11 @@ void play(ArcadeCharRig& rig) {
 TEST(ArcadeStageEnd, EveryKindToldToLeaveIsGoneWithinABound) {
     const auto& table = ArcadeCharacterFactory::standard();
     const std::vector<std::string> kinds = {"afly01", "aGoldFly", "afly02", "afly03", "afly04", "arcadeHunter01"};
+    const std::map<std::string, PreyKind> byName = {{"afly01", PreyKind::Afly01},
+                                                    {"aGoldFly", PreyKind::AGoldFly},
+                                                    {"afly02", PreyKind::Afly02},
+                                                    {"afly03", PreyKind::Afly03},
+                                                    {"afly04", PreyKind::Afly04}};
     for (const auto& kind : kinds) {
         for (int seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(kind + " seed " + std::to_string(seed));
@@ -72,7 +78,7 @@ TEST(ArcadeStageEnd, EveryKindToldToLeaveIsGoneWithinABound) {
                 if (kind == "arcadeHunter01") {
                     rig.join(table.bee(*rig.game, rig.insects, gap));
                 } else {
-                    rig.join(table.prey.at(kind)(*rig.game, rig.insects, gap));
+                    rig.join(table.prey.at(byName.at(kind))(*rig.game, rig.insects, gap));
                 }
             }
             const int before = Math2::randomIntRange(0, 900);
@@ -98,8 +104,8 @@ TEST(ArcadeStageEnd, AnAsleepCharacterLeavesAtOnceAndAMarkedOneAtItsNextDeath) {
     RandomGenerator::seed(23);
     ArcadeCharRig rig;
     const auto& table = ArcadeCharacterFactory::standard();
-    auto asleep = rig.join(table.prey.at("afly01")(*rig.game, rig.insects, RandomIntGap(500, 501)));
-    auto flying = rig.join(table.prey.at("afly01")(*rig.game, rig.insects, RandomIntGap(0, 1)));
+    auto asleep = rig.join(table.prey.at(PreyKind::Afly01)(*rig.game, rig.insects, RandomIntGap(500, 501)));
+    auto flying = rig.join(table.prey.at(PreyKind::Afly01)(*rig.game, rig.insects, RandomIntGap(0, 1)));
     rig.passes(3);
     ASSERT_EQ(flying->liveMode, LiveModes::FLYING);
     tellAllToLeave(rig);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/arcade/level/stage/ArcadeCharacterFactory.hpp"
+#include "game/arcade/level/stage/StoryStage.hpp"
 #include "game/arcade/library/afly02/Afly02.hpp"
 #include "game/arcade/library/afly03/Afly03.hpp"
 #include "game/arcade/library/afly03/Afly03Shit.hpp"
@@ -20,9 +21,13 @@
 using arcadechars::ArcadeCharRig;
 
 namespace {
+// The kind by its name in the schedule ("afly01" ...).
 std::shared_ptr<ArcadeHuntChar> buildKind(ArcadeCharRig& rig, const std::string& kind, RandomIntGap gap) {
     const auto& table = ArcadeCharacterFactory::standard();
-    return rig.join(table.prey.at(kind)(*rig.game, rig.insects, gap));
+    for (const StoryStage::Column& column : StoryStage::kPrey)
+        if (kind == column.name) return rig.join(table.prey.at(column.kind)(*rig.game, rig.insects, gap));
+    ADD_FAILURE() << "no kind " << kind;
+    return nullptr;
 }
 }  // namespace
 

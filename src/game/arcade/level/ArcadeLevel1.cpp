@@ -33,18 +33,11 @@ constexpr double PI = 3.14159265;
 constexpr double TWO_PI = 6.283185307179586;
 // Half the side of the catch box about the tap point.
 constexpr double CATCH_HALF = 38;
-// The head's turn clip: its highest aiming frame, and the ease back while the tongue
-// comes home, whatever the tongue's speed.
+// The head's turn clip: its highest aiming frame.
 constexpr int TURN_FRAME_CAP = 30;
-constexpr double TURN_BACK_FRAMES = 55;
-constexpr int SUPER_SPEED = 10;
-constexpr int RISK_POINTS = 20;
 constexpr int NON_STOP_POINTS = 20;
-constexpr long long NON_STOP_MS = 950;
 // Two catches count as non-stop within this many milliseconds of each other.
-// The kinds in the order a stage creates them; the bees come after.
-const std::array<const std::string*, 5> kPreyOrder = {&StoryStage::AFLY01, &StoryStage::A_GOLD_FLY, &StoryStage::AFLY02,
-                                                      &StoryStage::AFLY03, &StoryStage::AFLY04};
+constexpr long long NON_STOP_MS = 950;
 
 // The backgrounds an arcade game can be played on.
 const std::array<std::string, 5> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L2BG, AssetsENUM::L3BG, AssetsENUM::L5BG,
@@ -151,7 +144,7 @@ void ArcadeLevel1::dispose() {
 
 void ArcadeLevel1::onTouch(const display::TouchEvent& event) {
     const display::Touch* touch = event.getTouch(*this);
-    if (!touch || shoted || frog->damaged || touch->phase != display::TouchPhase::Ended) return;
+    if (!touch || shoted || frogStunned() || touch->phase != display::TouchPhase::Ended) return;
     const display::Point tap = touch->getLocation(*this);
     const display::Point head = gameData->headPosition;
     if (tap.y > head.y) return;
@@ -188,7 +181,7 @@ void ArcadeLevel1::loop() {
     ++t;
     ++passes_;
     if (shoted) {
-        switch (moveTongue(TURN_BACK_FRAMES)) {
+        switch (moveTongue()) {
             case TongueStep::TurnedAtFarEnd:
                 removedOneShot = 0;
                 return;
@@ -235,9 +228,8 @@ void ArcadeLevel1::seekCheckForHunterContact() {
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
         const display::Rectangle tip = dummyHit->getBounds(this);
-        if (!bee->getBounds(this).intersects(tip) || frog->damaged || beeProtected) continue;
-        const auto menu = playMenu.lock();
-        if (menu && menu->removePotion(Bonus::BONUS_POTION_BEE)) {
+        if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
+        if (spendPotion(Bonus::BONUS_POTION_BEE)) {
             beeProtected = true;
             disableSuperSpeed();
             superTangueEnabled = false;
@@ -249,54 +241,9 @@ void ArcadeLevel1::seekCheckForHunterContact() {
     }
 }
 
-bool ArcadeLevel1::checkRisk() const {
-    const display::Rectangle riskBox{targetArea.x - 100, targetArea.y - 100, 200, 200};
-    for (const auto& bee : hunters) {
-        if (bee->liveMode == LiveModes::FLYING && bee->getBounds(this).intersects(riskBox)) return true;
-    }
-    return false;
-}
-
 // ---- catching and scoring ---------------------------------------------------------------
 
-void ArcadeLevel1::applyBonus(const std::string& id) {
-    using Effect = void (*)(ArcadeLevel1&, const std::string&);
-    static const std::unordered_map<std::string, Effect> effects = {
-        {Bonus::BONUS_POTION_BEE, [](ArcadeLevel1& l, const std::string& id) {
-             if (const auto menu = l.playMenu.lock()) menu->addPotion(id);
-         }},
-        {Bonus::BONUS_POTION_FLY, [](ArcadeLevel1& l, const std::string& id) {
-             if (const auto menu = l.playMenu.lock()) menu->addPotion(id);
-         }},
-        {Bonus::BONUS_SUPERSPEED, [](ArcadeLevel1& l, const std::string&) { l.enableSuperSpeed(); }},
-        {Bonus::BONUS_SUPERTANGUE, [](ArcadeLevel1& l, const std::string&) { l.enableSuperTangue(); }},
-        {Bonus::BONUS_ONELIFE, [](ArcadeLevel1& l, const std::string&) {
-             if (const auto menu = l.playMenu.lock()) menu->lifeCount(menu->lifeCount() + 1);
-         }},
-    };
-    if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
-}
-
-void ArcadeLevel1::catchHunt(std::shared_ptr<ArcadeHuntChar> prey) {
-    const bool bonus = checkBonus(*prey);
-    frog->coughtAfly();
-    ++comboCount;
-    const double x = prey->x(), y = prey->y();
-    carryInTip(centredImage(prey->getCapturedTexture()));
-    if (!superTangueEnabled) turnHome();
-    caught = true;
-    const int mark = prey->mark();
-    addScore(mark);
-    if (!bonus) sceneEffector->addScoreFx(mark, x, y);
-    if (comboCount > 1) {
-        sceneEffector->showCombo(comboCount * 10, x, y);
-        addScore((long long)comboCount * 10);
-    }
-    const bool risked = checkRisk();
-    if (risked) {
-        sceneEffector->showSuperRisk(RISK_POINTS, x, y - 40);
-        addScore(RISK_POINTS);
-    }
+void ArcadeLevel1::awardCatch(double x, double y, bool risked) {
     const long long now = clockMs();
     nonStopCount = now - lastHitTime < NON_STOP_MS ? nonStopCount + 1 : 0;
     lastHitTime = now;
@@ -304,14 +251,11 @@ void ArcadeLevel1::catchHunt(std::shared_ptr<ArcadeHuntChar> prey) {
         sceneEffector->showNonStopHit(NON_STOP_POINTS, x, risked ? y - 40 : y + 40);
         addScore(NON_STOP_POINTS);
     }
-    prey->dead();
 }
 
-void ArcadeLevel1::addScore(long long value) {
-    const auto menu = playMenu.lock();
-    if (!menu) return;
-    menu->score(int(std::clamp<long long>((long long)menu->score() + value, INT_MIN, INT_MAX)));
-    if (storyMan) storyMan->score(menu->score());
+void ArcadeLevel1::scoreWon() {
+    if (!storyMan) return;
+    if (const std::optional<int> score = shownScore()) storyMan->score(*score);
 }
 
 void ArcadeLevel1::removeOneLife(const display::Point& position) {
@@ -321,33 +265,6 @@ void ArcadeLevel1::removeOneLife(const display::Point& position) {
     superTangueEnabled = false;
     if (const auto menu = playMenu.lock()) menu->lifeCount(menu->lifeCount() - 1);
     if (sceneEffector) sceneEffector->removeLife(position.x, position.y);
-}
-
-void ArcadeLevel1::makeFrogStupor(int duration) {
-    frog->makeStupor(duration);
-    ArcadeGameScreenGameLayer::makeFrogStupor(duration);
-}
-
-// ---- super modes ------------------------------------------------------------------------
-
-void ArcadeLevel1::enableSuperSpeed() {
-    superSpeedEnabled = true;
-    showTonguePictures(playCoreAtlas ? playCoreAtlas->getTexture("frogTangueGreen") : nullptr,
-                       playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterGreen") : nullptr);
-    attackSpeed = SUPER_SPEED;
-}
-
-void ArcadeLevel1::disableSuperSpeed() {
-    showTonguePictures(playCoreAtlas ? playCoreAtlas->getTexture("frogTangue") : nullptr,
-                       playCoreAtlas ? playCoreAtlas->getTexture("tangueHitter") : nullptr);
-    attackSpeed = frog->attactSpeed;
-    superSpeedEnabled = false;
-}
-
-void ArcadeLevel1::enableSuperTangue() {
-    showTonguePictures(playCoreAtlas ? playCoreAtlas->getTexture("frogTangueSuper") : nullptr,
-                       playCoreAtlas ? playCoreAtlas->getTexture("tangueHitterSuper") : nullptr);
-    superTangueEnabled = true;
 }
 
 // ---- stages -----------------------------------------------------------------------------
@@ -374,32 +291,18 @@ void ArcadeLevel1::onRemovedFly(const display::Event& event) {
 void ArcadeLevel1::initStory(const StoryStage& stage) {
     console("** new story has been started ** ", *this);
     hunts.clear();
-    for (const std::string* kind : kPreyOrder) {
-        const StoryStageParams& entry = stage.params(*kind);
+    for (const StoryStage::Column& column : StoryStage::kPrey) {
+        const StoryStageParams& entry = stage.params(column.kind);
         if (entry.count <= 0) continue;
-        const auto builder = characters_.prey.find(*kind);
-        if (builder == characters_.prey.end() || !builder->second) {
-            console("no arcade character of kind " + *kind + " is built yet", *this);
-            continue;
-        }
-        for (int i = 0; i < entry.count; ++i) {
-            auto prey = builder->second(*this, flyAtlas, RandomIntGap(entry.minGab, entry.maxGap));
-            if (!prey) continue;
-            if (kind == &StoryStage::AFLY01) prey->landable = false;
-            flysHolder->addChild(prey);
-            prey->joinUpdates();
-            hunts.push_back(prey);
-        }
+        if (!addRow(*this, characters_, hunts, column.kind, entry.count, RandomIntGap(entry.minGab, entry.maxGap)))
+            console("no arcade character of kind " + std::string(column.name) + " is built yet", *this);
     }
     hunters.clear();
     const StoryStageParams& bees = stage.arcadeHunter01;
     if (bees.count > 0 && !characters_.bee) console("no arcade bee is built yet", *this);
-    for (int i = 0; i < bees.count && characters_.bee; ++i) {
-        auto bee = characters_.bee(*this, flyAtlas, RandomIntGap(bees.minGab, bees.maxGap));
-        if (!bee) continue;
-        flysHolder->addChild(bee);
-        bee->joinUpdates();
-        hunters.push_back(bee);
+    if (characters_.bee) {
+        addMembers(hunters, bees.count,
+                   [&] { return characters_.bee(*this, flyAtlas, RandomIntGap(bees.minGab, bees.maxGap)); });
     }
     huntTotal = int(hunts.size());
 }

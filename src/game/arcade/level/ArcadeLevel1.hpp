@@ -37,12 +37,8 @@ public:
     void resume() override;
     void dispose() override;
 
-    // A flying bee is near the tap point: its bounds meet the 200 x 200 box from 138
-    // units left of and above the tap point.
-    bool checkRisk() const;
     // One life, at most two between two turns of the tongue at its far end.
     void removeOneLife(const display::Point& position) override;
-    void makeFrogStupor(int duration) override;
 
     const std::string& background() const { return backgroundName; }
 
@@ -55,18 +51,13 @@ public:
     int removedOneShot = 0;
     int inStoryIndex = 0;
 
-    // The super tongue's look and its catching everywhere, until a loss, a sting or a
-    // spent bee potion.
-    void enableSuperTangue();
-    void enableSuperSpeed();
-    void disableSuperSpeed();
-
 private:
     void seekCheckForHuntContact();
     void seekCheckForHunterContact();
-    void applyBonus(const std::string& id) override;
-    void catchHunt(std::shared_ptr<ArcadeHuntChar> prey);
-    void addScore(long long value);
+    // The non-stop bonus: a third catch within 950 ms of each other and after.
+    void awardCatch(double x, double y, bool risked) override;
+    // Each award reaches the schedule.
+    void scoreWon() override;
     long long clockMs() const;
 
     void onEndStage(int index);

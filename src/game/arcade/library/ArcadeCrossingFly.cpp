@@ -50,11 +50,7 @@ void ArcadeCrossingFly::dead() {
 void ArcadeCrossingFly::toEscape() {
     // Asleep out of sight, the fly has nothing to flee.
     if (liveMode == LiveModes::SLEEPING) return;
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(traits_.flightSound);
-        playFx(traits_.escapeSound, 0);
-        game().removeOneLife({x(), y()});
-    }
+    if (firstScare(traits_.flightSound, traits_.escapeSound)) game().removeOneLife({x(), y()});
     liveMode = LiveModes::ESCAPING;
     easing = EaseMove::circEaseOut;
     target(getDirectTarget(true));

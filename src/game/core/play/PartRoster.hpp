@@ -5,9 +5,13 @@
 
 #include "game/core/play/RandomIntGap.hpp"
 
-// The kinds of character a part's roster can list; the character factory maps each to
-// the class that builds it.
-enum class PreyKind { Avf01, Avf02, Avf02B, Avf03, DragonFly, Avf04, Avf05, Avf06, GoldFly };
+// The kinds of prey a part's roster or an arcade stage can list; each mode's character
+// factory maps its kinds to the classes that build them (the first nine are the story's,
+// the last five the arcade's).
+enum class PreyKind {
+    Avf01, Avf02, Avf02B, Avf03, DragonFly, Avf04, Avf05, Avf06, GoldFly,
+    Afly01, AGoldFly, Afly02, Afly03, Afly04
+};
 
 // The scene's background (one picture per chapter) and the frog's picture.
 enum class Background { Level1, Level2, Level3, Level4, Level5, Level6 };

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/CharacterBase.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -26,6 +27,22 @@ public:
 
 protected:
     explicit HuntChar(GameLayer& layer) : CharacterBase(layer) {}
+
+    // The first scare of a flight: the flight sound gives way to the escape sound (none
+    // when `escapeSound` is empty). A prey already escaping keeps its sounds as they are.
+    // True at the first scare.
+    bool firstScare(const std::string& flightSound, const std::string& escapeSound) {
+        if (liveMode == LiveModes::ESCAPING) return false;
+        stopSound(flightSound);
+        if (!escapeSound.empty()) playFx(escapeSound, 0);
+        return true;
+    }
+    // The end of a story prey's life: asleep, hidden, with a new wait. (An arcade prey
+    // may leave the scene instead: its base answers for it.) False: it stays.
+    bool sleepOrLeave() {
+        fallAsleep();
+        return false;
+    }
 
 private:
     int mark_ = 0;

@@ -1,23 +1,36 @@
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 
-#include <algorithm>
-#include <climits>
-
 #include "game/arcade/core/display/IArcadePlayMenu.hpp"
 #include "game/arcade/level/ArcadeLevelSoundGroup.hpp"
+#include "game/arcade/library/ArcadeHunterChar.hpp"
 #include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
-#include "game/com/VisualEffector.hpp"
+
+const TonguePlayLayer::LoopNumbers& ArcadeGameScreenGameLayer::arcadeNumbers() {
+    static const LoopNumbers numbers{.turnBackFrames = 55, .riskReach = 100, .riskPoints = 20};
+    return numbers;
+}
 
 std::string ArcadeGameScreenGameLayer::getAmbianceSound(const std::string& backgroundName) {
     return ArcadeLevelSoundGroup::ambienceOf(backgroundName);
 }
 
-void ArcadeGameScreenGameLayer::removeMark(int amount, std::optional<display::Point> point) {
-    if (const auto menu = playMenu.lock()) {
-        const long long score = std::clamp<long long>((long long)menu->score() - amount, INT_MIN, INT_MAX);
-        menu->score(int(score));
-    }
-    showPenaltyMark(amount, point);
+bool ArcadeGameScreenGameLayer::checkRisk() const { return riskAmong(hunters); }
+
+std::optional<int> ArcadeGameScreenGameLayer::shownScore() const { return scoreOf(playMenu); }
+
+void ArcadeGameScreenGameLayer::showScore(int value) { showScoreOn(playMenu, value); }
+
+void ArcadeGameScreenGameLayer::addPotion(const std::string& id) {
+    if (const auto menu = playMenu.lock()) menu->addPotion(id);
+}
+
+bool ArcadeGameScreenGameLayer::spendPotion(const std::string& id) {
+    const auto menu = playMenu.lock();
+    return menu && menu->removePotion(id);
+}
+
+void ArcadeGameScreenGameLayer::addOneLife() {
+    if (const auto menu = playMenu.lock()) menu->lifeCount(menu->lifeCount() + 1);
 }
 
 void ArcadeGameScreenGameLayer::resume() { resumeHolder(); }

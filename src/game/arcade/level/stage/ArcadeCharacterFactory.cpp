@@ -1,6 +1,5 @@
 #include "game/arcade/level/stage/ArcadeCharacterFactory.hpp"
 
-#include "game/arcade/level/stage/StoryStage.hpp"
 #include "game/arcade/library/ArcadeHuntChar.hpp"
 #include "game/arcade/library/ArcadeHunterChar.hpp"
 #include "game/arcade/library/afly01/Afly01.hpp"
@@ -13,20 +12,20 @@
 namespace {
 ArcadeCharacterFactory makeStandard() {
     ArcadeCharacterFactory table;
-    table.prey[StoryStage::AFLY01] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+    table.prey[PreyKind::Afly01] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly01>(game, insects, gap);
     };
-    table.prey[StoryStage::A_GOLD_FLY] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+    table.prey[PreyKind::AGoldFly] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<AGoldFly>(game, insects, gap);
     };
     // The blood-sucking fly takes its own atlas.
-    table.prey[StoryStage::AFLY02] = [](ArcadeGameScreenGameLayer& game, const auto&, RandomIntGap gap) {
+    table.prey[PreyKind::Afly02] = [](ArcadeGameScreenGameLayer& game, const auto&, RandomIntGap gap) {
         return std::make_shared<Afly02>(game, gap);
     };
-    table.prey[StoryStage::AFLY03] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+    table.prey[PreyKind::Afly03] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly03>(game, insects, gap);
     };
-    table.prey[StoryStage::AFLY04] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
+    table.prey[PreyKind::Afly04] = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {
         return std::make_shared<Afly04>(game, insects, gap);
     };
     table.bee = [](ArcadeGameScreenGameLayer& game, const auto& insects, RandomIntGap gap) {

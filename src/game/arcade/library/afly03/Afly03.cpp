@@ -7,7 +7,7 @@
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 #include "game/arcade/library/afly03/Afly03Shit.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "game/library/charecters/hunts/av06/FruitFlyBody.hpp"
+#include "game/library/bothmodes/FruitFlyBody.hpp"
 #include "tarnkit/math/EaseMove.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
@@ -72,10 +72,7 @@ void Afly03::update() {
 
 void Afly03::toEscape() {
     if (liveMode == LiveModes::SLEEPING) return;
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(SoundList::FX_FLY06_PLAYING);
-        playFx(SoundList::FX_FLY06_ESCAPE, 0);
-    }
+    firstScare(SoundList::FX_FLY06_PLAYING, SoundList::FX_FLY06_ESCAPE);
     liveMode = LiveModes::ESCAPING;
     flight.easing = EaseMove::circEaseOut;
     flight.startFrom(x(), y());

@@ -4,7 +4,7 @@
 #include "game/arcade/core/display/ArcadeGameScreenGameLayer.hpp"
 #include "game/arcade/library/afly04/Afly04_part.hpp"
 #include "game/core/modes/LiveModes.hpp"
-#include "game/library/charecters/avf03/FlySplit.hpp"
+#include "game/library/bothmodes/FlySplit.hpp"
 
 const ArcadeCrossingFly::Traits& Afly04::traits() {
     static const Traits traits{.flightSound = SoundList::FX_FLY_03_FLYING,

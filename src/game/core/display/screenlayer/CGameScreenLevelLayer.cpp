@@ -44,10 +44,6 @@ const std::array<std::string, 6> kBackgrounds = {AssetsENUM::L1BG, AssetsENUM::L
 // The dark frog has the green frog's picture names.
 const std::array<std::string, 2> kFrogs = {AssetsENUM::FROG, AssetsENUM::FROGDARK};
 
-// The ease duration of the head's turn back while the tongue comes home.
-constexpr double TURN_BACK_FRAMES = 50;
-// The tongue's ease duration while the super speed is on.
-constexpr int SUPER_SPEED = 10;
 
 double hypotenuse(double adjacent, double angle) {
     const double opposite = std::tan(angle) * adjacent;
@@ -55,13 +51,12 @@ double hypotenuse(double adjacent, double angle) {
 }
 }  // namespace
 
-bool CGameScreenLevelLayer::checkRisk() {
-    const display::Rectangle riskBox{targetArea.x - 175, targetArea.y - 175, 350, 350};
-    for (const auto& bee : hunters) {
-        if (bee->liveMode == LiveModes::FLYING && bee->getBounds(this).intersects(riskBox)) return true;
-    }
-    return false;
+const TonguePlayLayer::LoopNumbers& CGameScreenLevelLayer::storyNumbers() {
+    static const LoopNumbers numbers{.turnBackFrames = 50, .riskReach = 175, .riskPoints = riskPoint};
+    return numbers;
 }
+
+bool CGameScreenLevelLayer::checkRisk() const { return riskAmong(hunters); }
 
 std::optional<FlyingTarget> CGameScreenLevelLayer::getFreePlaceTarget() {
     if (!gameData) return std::nullopt;
@@ -130,13 +125,6 @@ void CGameScreenLevelLayer::resume() {
     resumeHolder();
 }
 
-void CGameScreenLevelLayer::enableSuperTangue() {
-    superTangueEnabled = true;
-    if (playCoreAtlas) {
-        showTonguePictures(playCoreAtlas->getTexture("frogTangueSuper"), playCoreAtlas->getTexture("tangueHitterSuper"));
-    }
-}
-
 bool CGameScreenLevelLayer::showsAdvertAtStart(int levelNumber, int partNumber) {
     if (levelNumber == 0) return partNumber == 5;
     if (levelNumber >= 1 && levelNumber <= 5) return partNumber == 1 || partNumber == 4 || partNumber == 7;
@@ -158,7 +146,7 @@ FrogBase* CGameScreenLevelLayer::tongueFrog() const { return frog.get(); }
 
 CGameScreenLevelLayer::CGameScreenLevelLayer(std::shared_ptr<CGamePartData> record, PartRoster roster,
                                              const CharacterFactory& characters)
-    : roster_(std::move(roster)) {
+    : TonguePlayLayer(storyNumbers()), roster_(std::move(roster)) {
     gameData = std::move(record);
     buildLayers();
     initResources();
@@ -233,19 +221,8 @@ void CGameScreenLevelLayer::initHunts(const CharacterFactory& characters) {
     playLayer->addChild(flysHolder);
     hunts.clear();
     for (const PreyRow& row : roster_.prey) {
-        const auto builder = characters.prey.find(row.kind);
-        if (builder == characters.prey.end()) {
+        if (!addRow(*this, characters, hunts, row.kind, row.count, row.gap))
             console("no character is built for a prey row of kind " + std::to_string(int(row.kind)), *this);
-            continue;
-        }
-        for (int i = 0; i < row.count; ++i) {
-            auto prey = builder->second(*this, flyAtlas, row.gap);
-            if (!prey) continue;
-            prey->landable = false;
-            flysHolder->addChild(prey);
-            prey->joinUpdates();
-            hunts.push_back(prey);
-        }
     }
     for (int index : roster_.landable) {
         if (index >= 0 && index < int(hunts.size())) hunts[std::size_t(index)]->landable = true;
@@ -264,19 +241,8 @@ void CGameScreenLevelLayer::initBonusEmitter(const CharacterFactory& characters)
         return;
     }
     if (roster_.goldFlies <= 0) return;
-    const auto builder = characters.prey.find(PreyKind::GoldFly);
-    if (builder == characters.prey.end()) {
+    if (!addRow(*this, characters, hunts, PreyKind::GoldFly, roster_.goldFlies, RandomIntGap(200, 1200)))
         console("no gold fly is built yet: the part has no bonus carrier", *this);
-        return;
-    }
-    for (int i = 0; i < roster_.goldFlies; ++i) {
-        auto fly = builder->second(*this, flyAtlas, RandomIntGap(200, 1200));
-        if (!fly) continue;
-        fly->landable = false;
-        flysHolder->addChild(fly);
-        fly->joinUpdates();
-        hunts.push_back(fly);
-    }
 }
 
 void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
@@ -286,15 +252,12 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         console("no bee is built yet: the part has no bees", *this);
         return;
     }
-    for (int i = 0; i < roster_.bees; ++i) {
+    addMembers(hunters, roster_.bees, [&] {
         auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
-        if (!bee) continue;
         // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
-        bee->setVisible(false);
-        hunters.push_back(bee);
-        flysHolder->addChild(bee);
-        bee->joinUpdates();
-    }
+        if (bee) bee->setVisible(false);
+        return bee;
+    });
 }
 
 void CGameScreenLevelLayer::initCalculates() {
@@ -329,10 +292,8 @@ void CGameScreenLevelLayer::makeFrogStupor(int duration) {
     if (targetForce) targetForce->setVisible(false);
     if (cannon) cannon->setVisible(false);
     if (rubber) rubber->setVisible(false);
-    if (frog) frog->makeStupor(duration);
+    TonguePlayLayer::makeFrogStupor(duration);
 }
-
-bool CGameScreenLevelLayer::frogStunned() const { return frog && frog->damaged; }
 
 // ---- aiming and shooting --------------------------------------------------------------
 
@@ -386,7 +347,7 @@ void CGameScreenLevelLayer::loop() {
     ++t;
     if (shoted) {
         // At the far end and at home the pass ends with the step.
-        if (moveTongue(TURN_BACK_FRAMES) != TongueStep::Moving) return;
+        if (moveTongue() != TongueStep::Moving) return;
         if (roster_.contactOrder == ContactOrder::BeesFirst) {
             seekCheckForHunterContact();
             seekCheckForHuntContact();
@@ -408,8 +369,7 @@ void CGameScreenLevelLayer::seekCheckForHunterContact() {
         if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
         const display::Rectangle tip = dummyHit->getBounds(this);
         if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
-        const auto menu = playMenu.lock();
-        if (menu && menu->playControl && menu->playControl->removePotion(Bonus::BONUS_POTION_BEE)) {
+        if (spendPotion(Bonus::BONUS_POTION_BEE)) {
             beeProtected = true;
             return;
         }
@@ -455,30 +415,6 @@ void CGameScreenLevelLayer::seekCheckForBonusContact() {
 
 // ---- catching -------------------------------------------------------------------------
 
-void CGameScreenLevelLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
-    const bool bonusApplied = checkBonus(*prey);
-    ++comboCount;
-    const double x = prey->x(), y = prey->y();
-    const int mark = prey->mark();
-    // The caught image stays in the tip, hidden after the shot, until the next catch:
-    // the next shot's hit box still counts it.
-    carryInTip(centredImage(prey->getCapturedTexture()));
-    if (!superTangueEnabled) turnHome();
-    caught = true;
-    addScore(mark);
-    frog->coughtAfly();
-    if (!bonusApplied) sceneEffector->addScoreFx(mark, x, y);
-    if (comboCount > 1) {
-        sceneEffector->showCombo(comboCount * 10, x, y);
-        addScore(comboCount * 10);
-    }
-    if (checkRisk()) {
-        sceneEffector->showSuperRisk(riskPoint, x, y - 40);
-        addScore(riskPoint);
-    }
-    prey->dead();
-}
-
 void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& spider) {
     ++comboCount;
     const double x = spider->x(), y = spider->y();
@@ -492,67 +428,29 @@ void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& s
     caught = true;
     const std::string id = spider->bonusName;
     if (!id.empty()) {
-        applyBonus(id);
-        sceneEffector->showBonusPack(id, x, y);
-        console("got a bonus name : " + id, *this);
+        takeBonus(id, x, y);
     } else {
         addScore(spider->mark());
         sceneEffector->addScoreFx(spider->mark(), x, y);
     }
-    if (comboCount > 1) {
-        sceneEffector->showCombo(comboCount * 10, x, y);
-        addScore(comboCount * 10);
-    }
+    scoreCombo(x, y);
     if (auto* emitter = dynamic_cast<BonusCitySpiderEmitter*>(bonusHolderEmitter.get())) emitter->removeSpider(spider);
 }
 
-void CGameScreenLevelLayer::applyBonus(const std::string& id) {
-    using Effect = void (*)(CGameScreenLevelLayer&, const std::string&);
-    static const std::unordered_map<std::string, Effect> effects = {
-        {Bonus::BONUS_POTION_BEE, [](CGameScreenLevelLayer& l, const std::string& potion) {
-             if (auto menu = l.playMenu.lock(); menu && menu->playControl) menu->playControl->addPotion(potion);
-         }},
-        {Bonus::BONUS_POTION_FLY, [](CGameScreenLevelLayer& l, const std::string& potion) {
-             if (auto menu = l.playMenu.lock(); menu && menu->playControl) menu->playControl->addPotion(potion);
-         }},
-        {Bonus::BONUS_SUPERTARGET, [](CGameScreenLevelLayer& l, const std::string&) { l.enableTargetForce(); }},
-        {Bonus::BONUS_SUPERSPEED, [](CGameScreenLevelLayer& l, const std::string&) { l.enableSuperSpeed(); }},
-        {Bonus::BONUS_SUPERTANGUE, [](CGameScreenLevelLayer& l, const std::string&) { l.enableSuperTangue(); }},
-    };
-    if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
+std::optional<int> CGameScreenLevelLayer::shownScore() const { return scoreOf(playMenu); }
+
+void CGameScreenLevelLayer::showScore(int value) { showScoreOn(playMenu, value); }
+
+void CGameScreenLevelLayer::addPotion(const std::string& id) {
+    if (const auto menu = playMenu.lock(); menu && menu->playControl) menu->playControl->addPotion(id);
 }
 
-void CGameScreenLevelLayer::addScore(long long points) {
+bool CGameScreenLevelLayer::spendPotion(const std::string& id) {
     const auto menu = playMenu.lock();
-    if (!menu) return;
-    const long long sum = std::clamp<long long>(menu->score() + points, INT_MIN, INT_MAX);
-    menu->score(int(sum));
+    return menu && menu->playControl && menu->playControl->removePotion(id);
 }
 
-void CGameScreenLevelLayer::removeMark(int amount, std::optional<display::Point> point) {
-    addScore(-static_cast<long long>(amount));
-    showPenaltyMark(amount, point);
-}
-
-// ---- power-ups ------------------------------------------------------------------------
-
-void CGameScreenLevelLayer::enableSuperSpeed() {
-    superSpeedEnabled = true;
-    if (playCoreAtlas) {
-        showTonguePictures(playCoreAtlas->getTexture("frogTangueGreen"), playCoreAtlas->getTexture("tangueHitterGreen"));
-    }
-    attackSpeed = SUPER_SPEED;
-}
-
-void CGameScreenLevelLayer::disableSuperSpeed() {
-    superSpeedEnabled = false;
-    if (playCoreAtlas) {
-        showTonguePictures(playCoreAtlas->getTexture("frogTangue"), playCoreAtlas->getTexture("tangueHitter"));
-    } else {
-        setTangueLength(tangueLength());
-    }
-    attackSpeed = frog->attactSpeed;
-}
+// ---- the aim preview ------------------------------------------------------------------
 
 void CGameScreenLevelLayer::enableTargetForce() {
     if (targetForce) targetForce->removeFromParent(true);

@@ -34,7 +34,7 @@ class SpiderParticle;
 class CGameScreenLevelLayer : public TonguePlayLayer {
 public:
     // A part with nothing built (stand-ins of the frame's tests).
-    CGameScreenLevelLayer() { attackSpeed = 80; }
+    CGameScreenLevelLayer() : TonguePlayLayer(storyNumbers()) { attackSpeed = 80; }
     // Builds the whole scene of a part from its record and roster; the characters come
     // from the factory's table. The part starts when it is first added to the stage.
     CGameScreenLevelLayer(std::shared_ptr<CGamePartData> record, PartRoster roster,
@@ -51,19 +51,17 @@ public:
     // The first addition to the stage: starts the characters, the ambience and the frog,
     // then listens to touches and frames.
     void start() override;
-    // A penalty: the score falls by the amount (no floor) and its mark shows at the
-    // point, or above the head.
-    virtual void removeMark(int amount, std::optional<display::Point> point = std::nullopt);
     void seekCheckForHunterContact();
     void seekCheckForHuntContact();
     void seekCheckForBonusContact();
-    void enableTargetForce();
+    // The aim preview: shown where a pull would shoot, until a sting.
+    void enableTargetForce() override;
     void disableTargetForce();
     void dispose() override;
 
     // A flying bee is near the current catch box: its bounds meet the box 350 wide and
     // high centred on the catch box's top-left corner.
-    virtual bool checkRisk();
+    bool checkRisk() const override;
     // A random free landing place as a landing target; none when every place is full.
     // The place is not marked full here: the lander does that.
     virtual std::optional<FlyingTarget> getFreePlaceTarget();
@@ -80,15 +78,15 @@ public:
     virtual void cutUpRight(double rad);
     // Stuns the frog for a number of frames: the marker, the pull line and the aim preview
     // go; an armed pull stays armed.
-    virtual void makeFrogStupor(int duration);
+    void makeFrogStupor(int duration) override;
+    // A potion of the HUD's.
+    bool spendPotion(const std::string& id) override;
     // Stops listening to touches and frames and pauses every holder member, last first.
     // Clips on the animation clock go on.
     void pause() override;
     // Listens again, hides the tip, marker and pull line, sets the tongue length to 0 and
     // resumes every holder member, last first. A shot in flight goes on.
     void resume() override;
-    // Turns the super tongue on until a sting: its strip and tip pictures.
-    virtual void enableSuperTangue();
     // The part-start hook, run once when the part starts: asks for a full-screen advert
     // at the parts that show one.
     virtual void started();
@@ -122,6 +120,9 @@ public:
     std::shared_ptr<GreenFrog> frog;
     bool completed = false;
     static constexpr int riskPoint = 20;
+    // The story's loop numbers: the head turns back over 50 passes, the risk box reaches
+    // 175 each way and is worth riskPoint.
+    static const LoopNumbers& storyNumbers();
     std::vector<std::shared_ptr<HunterCharecter>> hunters;
     int targetxw = 50;
     int targetw = 100;
@@ -135,7 +136,9 @@ public:
 
 protected:
     FrogBase* tongueFrog() const override;
-    void applyBonus(const std::string& id) override;
+    std::optional<int> shownScore() const override;
+    void showScore(int value) override;
+    void addPotion(const std::string& id) override;
 
 private:
     void initResources();
@@ -146,12 +149,7 @@ private:
     void initHunters(const CharacterFactory& characters);
     void initCalculates();
 
-    void catchHunt(const std::shared_ptr<HuntChar>& prey);
     void catchSpider(const std::shared_ptr<SpiderParticle>& spider);
-    void enableSuperSpeed();
-    void disableSuperSpeed();
-    void addScore(long long points);
-    bool frogStunned() const;
 
     PartRoster roster_;
     bool started_ = false;

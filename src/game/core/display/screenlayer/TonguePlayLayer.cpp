@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 #include "console.hpp"
+#include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/library/charecters/HuntChar.hpp"
 #include "game/library/charecters/IHolderMember.hpp"
@@ -80,7 +83,8 @@ void TonguePlayLayer::setTangueLength(double length) {
     if (tangueLine) tangueLine->setWidth(length);
 }
 
-TonguePlayLayer::TongueStep TonguePlayLayer::moveTongue(double turnBackFrames) {
+TonguePlayLayer::TongueStep TonguePlayLayer::moveTongue() {
+    const double turnBackFrames = numbers_.turnBackFrames;
     // The offsets left are taken before the move.
     const double dx = targetShotX - dummyHit->x();
     const double dy = targetShotY - dummyHit->y();
@@ -149,11 +153,111 @@ void TonguePlayLayer::carryInTip(std::shared_ptr<display::Image> picture) {
 bool TonguePlayLayer::checkBonus(const HuntChar& prey) {
     const std::string id = prey.bonusName;
     if (id.empty()) return false;
-    applyBonus(id);
-    sceneEffector->showBonusPack(id, prey.x(), prey.y());
+    takeBonus(id, prey.x(), prey.y());
     onBonus = false;
-    console("got a bonus name : " + id, *this);
     return true;
+}
+
+void TonguePlayLayer::takeBonus(const std::string& id, double x, double y) {
+    applyBonus(id);
+    sceneEffector->showBonusPack(id, x, y);
+    console("got a bonus name : " + id, *this);
+}
+
+void TonguePlayLayer::applyBonus(const std::string& id) {
+    using Effect = void (*)(TonguePlayLayer&, const std::string&);
+    static const std::unordered_map<std::string, Effect> effects = {
+        {Bonus::BONUS_POTION_BEE, [](TonguePlayLayer& l, const std::string& potion) { l.addPotion(potion); }},
+        {Bonus::BONUS_POTION_FLY, [](TonguePlayLayer& l, const std::string& potion) { l.addPotion(potion); }},
+        {Bonus::BONUS_SUPERTARGET, [](TonguePlayLayer& l, const std::string&) { l.enableTargetForce(); }},
+        {Bonus::BONUS_SUPERSPEED, [](TonguePlayLayer& l, const std::string&) { l.enableSuperSpeed(); }},
+        {Bonus::BONUS_SUPERTANGUE, [](TonguePlayLayer& l, const std::string&) { l.enableSuperTangue(); }},
+        {Bonus::BONUS_ONELIFE, [](TonguePlayLayer& l, const std::string&) { l.addOneLife(); }},
+    };
+    if (const auto effect = effects.find(id); effect != effects.end()) effect->second(*this, id);
+}
+
+void TonguePlayLayer::catchHunt(const std::shared_ptr<HuntChar>& prey) {
+    const bool bonus = checkBonus(*prey);
+    if (FrogBase* frog = tongueFrog()) frog->coughtAfly();
+    ++comboCount;
+    const double x = prey->x(), y = prey->y();
+    // The caught image stays in the tip, hidden after the shot, until the next catch:
+    // the next shot's hit box still counts it.
+    carryInTip(centredImage(prey->getCapturedTexture()));
+    if (!superTangueEnabled) turnHome();
+    caught = true;
+    const int mark = prey->mark();
+    addScore(mark);
+    if (!bonus) sceneEffector->addScoreFx(mark, x, y);
+    scoreCombo(x, y);
+    const bool risked = checkRisk();
+    if (risked) {
+        sceneEffector->showSuperRisk(numbers_.riskPoints, x, y - 40);
+        addScore(numbers_.riskPoints);
+    }
+    awardCatch(x, y, risked);
+    prey->dead();
+}
+
+void TonguePlayLayer::scoreCombo(double x, double y) {
+    if (comboCount <= 1) return;
+    sceneEffector->showCombo(comboCount * 10, x, y);
+    addScore((long long)comboCount * 10);
+}
+
+// ---- score ----------------------------------------------------------------------------
+
+bool TonguePlayLayer::changeScore(long long points) {
+    const std::optional<int> now = shownScore();
+    if (!now) return false;
+    showScore(int(std::clamp<long long>((long long)*now + points, INT_MIN, INT_MAX)));
+    return true;
+}
+
+void TonguePlayLayer::addScore(long long points) {
+    if (changeScore(points)) scoreWon();
+}
+
+void TonguePlayLayer::removeMark(int amount, std::optional<display::Point> point) {
+    changeScore(-static_cast<long long>(amount));
+    showPenaltyMark(amount, point);
+}
+
+// ---- the frog and the super modes -----------------------------------------------------
+
+void TonguePlayLayer::makeFrogStupor(int duration) {
+    if (FrogBase* frog = tongueFrog()) frog->makeStupor(duration);
+}
+
+bool TonguePlayLayer::frogStunned() const {
+    const FrogBase* frog = tongueFrog();
+    return frog && frog->damaged;
+}
+
+void TonguePlayLayer::enableSuperSpeed() {
+    superSpeedEnabled = true;
+    if (playCoreAtlas) {
+        showTonguePictures(playCoreAtlas->getTexture("frogTangueGreen"), playCoreAtlas->getTexture("tangueHitterGreen"));
+    }
+    attackSpeed = SUPER_SPEED;
+}
+
+void TonguePlayLayer::disableSuperSpeed() {
+    superSpeedEnabled = false;
+    if (playCoreAtlas) {
+        showTonguePictures(playCoreAtlas->getTexture("frogTangue"), playCoreAtlas->getTexture("tangueHitter"));
+    } else {
+        setTangueLength(tangueLength());
+    }
+    if (const FrogBase* frog = tongueFrog()) attackSpeed = frog->attactSpeed;
+}
+
+void TonguePlayLayer::enableSuperTangue() {
+    superTangueEnabled = true;
+    if (playCoreAtlas) {
+        showTonguePictures(playCoreAtlas->getTexture("frogTangueSuper"), playCoreAtlas->getTexture("tangueHitterSuper"));
+    }
 }
 
 void TonguePlayLayer::stingFrog(HunterCharecter& bee, const display::Rectangle& tip) {

@@ -111,10 +111,7 @@ void Avf01::dead() {
 void Avf01::toEscape() {
     if (liveMode == LiveModes::SLEEPING) return;
     if (liveMode == LiveModes::LANDED) freeLandedPlace();
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(SoundList::FX_FLY_01_VIZZ);
-        playFx(SoundList::FX_FLY_01_ESCAPE, 0);
-    }
+    firstScare(SoundList::FX_FLY_01_VIZZ, SoundList::FX_FLY_01_ESCAPE);
     liveMode = LiveModes::ESCAPING;
     easing = EaseMove::circEaseOut;
     target(getDirectTarget(true));

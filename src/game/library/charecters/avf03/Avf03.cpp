@@ -4,7 +4,7 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/avf03/Avf03_part.hpp"
-#include "game/library/charecters/avf03/FlySplit.hpp"
+#include "game/library/bothmodes/FlySplit.hpp"
 
 Avf03::Avf03(CGameScreenLevelLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas_, RandomIntGap birthGab)
     : HuntChar(game), gameLayer(&game), flyAtlas(std::move(flyAtlas_)) {
@@ -44,10 +44,7 @@ void Avf03::dead() {
 
 void Avf03::toEscape() {
     if (liveMode == LiveModes::SLEEPING || liveMode.empty()) return;
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(SoundList::FX_FLY_03_FLYING);
-        playFx(SoundList::FX_FLY_03_ESCAPE, 0);
-    }
+    firstScare(SoundList::FX_FLY_03_FLYING, SoundList::FX_FLY_03_ESCAPE);
     liveMode = LiveModes::ESCAPING;
     easing = EaseMove::circEaseOut;
     target(getDirectTarget(true));

@@ -10,6 +10,8 @@ constexpr double kHalfTurn = 3.14159265;
 constexpr double kTurn = 6.28318531;
 }  // namespace
 
+void Steering::drawSpeed(RandomIntGap range) { speed = int(Math2::randomNumberRange(range.min, range.max)); }
+
 double Steering::distance(const display::DisplayObject& flier, double x, double y) {
     return std::hypot(x - flier.x(), y - flier.y());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/play/RandomIntGap.hpp"
 #include "game/core/play/target/FreeTarget.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -36,6 +37,9 @@ public:
     // The same point as a wandering target, marked inner.
     static FreeTarget innerTarget(const display::Rectangle& area, const display::DisplayObject& flier,
                                   double minDistance);
+
+    // A new speed drawn in the range (Math2.randomNumberRange, the fraction cut).
+    void drawSpeed(RandomIntGap range);
 
     double frotation = 0;
     double speed = 0;

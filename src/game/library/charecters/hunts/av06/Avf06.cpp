@@ -4,7 +4,7 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
 #include "game/library/charecters/hunts/av06/Avf06Shit.hpp"
-#include "game/library/charecters/hunts/av06/FruitFlyBody.hpp"
+#include "game/library/bothmodes/FruitFlyBody.hpp"
 #include "tarnkit/utilities/Math2.hpp"
 
 namespace {
@@ -41,10 +41,7 @@ void Avf06::dead() {
 
 void Avf06::toEscape() {
     if (liveMode == LiveModes::SLEEPING) return;
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(SoundList::FX_FLY06_PLAYING);
-        playFx(SoundList::FX_FLY06_ESCAPE, 0);
-    }
+    firstScare(SoundList::FX_FLY06_PLAYING, SoundList::FX_FLY06_ESCAPE);
     liveMode = LiveModes::ESCAPING;
     fleeFromHere();
     if (shitCount == 0) dropFruit();

@@ -149,8 +149,7 @@ void DragonFly::dead() {
 
 void DragonFly::toEscape() {
     if (liveMode == LiveModes::SLEEPING || liveMode == LiveModes::ESCAPING || liveMode.empty()) return;
-    stopSound(SoundList::FX_DRAGONFLY);
-    playFx(SoundList::FX_DRAGONFLY_ESCAPE, 0);
+    firstScare(SoundList::FX_DRAGONFLY, SoundList::FX_DRAGONFLY_ESCAPE);
     liveMode = LiveModes::ESCAPING;
     targetFly_.reset();
     flight.easing = EaseMove::circEaseOut;

@@ -26,10 +26,7 @@ void Avf05::dead() {
 
 void Avf05::toEscape() {
     if (liveMode == LiveModes::SLEEPING) return;
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(SoundList::FX_FLY05_PLAYING);
-        playFx(SoundList::FX_FLY05_ESCAPE, 0);
-    }
+    firstScare(SoundList::FX_FLY05_PLAYING, SoundList::FX_FLY05_ESCAPE);
     if (++shitCount > kDroppingsPerLife) return;
     liveMode = LiveModes::ESCAPING;
     fleeFromHere();

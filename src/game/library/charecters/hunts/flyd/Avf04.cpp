@@ -49,10 +49,8 @@ void Avf04::dead() {
 
 void Avf04::toEscape() {
     if (liveMode == LiveModes::SLEEPING) return;
-    if (liveMode != LiveModes::ESCAPING) {
-        stopSound(SoundList::FX_FLY_04_PLAYING);
-        liveMode = LiveModes::ESCAPING;
-    }
+    firstScare(SoundList::FX_FLY_04_PLAYING, "");
+    liveMode = LiveModes::ESCAPING;
     fleeFromHere();
     toHide = false;
     showTime = kNoBlink;

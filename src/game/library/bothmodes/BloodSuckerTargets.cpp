@@ -1,4 +1,4 @@
-#include "game/library/charecters/avf02/BloodSuckerTargets.hpp"
+#include "game/library/bothmodes/BloodSuckerTargets.hpp"
 
 #include "game/core/display/screenlayer/GameLayer.hpp"
 #include "tarnkit/utilities/Math2.hpp"

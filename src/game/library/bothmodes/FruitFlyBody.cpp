@@ -1,4 +1,4 @@
-#include "game/library/charecters/hunts/av06/FruitFlyBody.hpp"
+#include "game/library/bothmodes/FruitFlyBody.hpp"
 
 #include "platform/display/Image.hpp"
 
