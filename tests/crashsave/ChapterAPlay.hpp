@@ -97,7 +97,7 @@ inline bool openPart(RunnerSession& run, const Layout& layout, int part, std::st
 }
 
 inline std::vector<std::string> sessionFlags(const fs::path& storage) {
-    return {"--storage", storage.string(), "--size", kSize, "--frames", std::to_string(kPartFrame + 64 * 60)};
+    return {"--storage", storage.string(), "--size", kSize, "--frames", std::to_string(kPartFrame + 70 * 60)};
 }
 
 // Reads the layout from a run on a prepared save in `dir`.
