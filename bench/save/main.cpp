@@ -11,6 +11,7 @@
 #include "KLG.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
+#include "runtime/eng/PartCompletion.hpp"
 #include "segment/GSegment.hpp"
 #include "utils/Trace.hpp"
 
@@ -32,10 +33,10 @@ int main(int argc, char** argv) {
     auto account = std::make_shared<AccountProxy>(storage);
     KLG::registerProxy("accntprx", account);
     auto map = KLG::getProxy<MapProxy>("mapxy");
+    // Won in order, as the game wins them: each win opens the next part.
     for (int level = 0; level < int(map->data().gameMapLevelData.size()); ++level) {
         for (int part = 0; part < int(map->data().gameMapLevelData[level].parts.size()); ++part) {
-            map->openNewPart(level, part);
-            map->completePart(level, part, 1000 + level * 100 + part);
+            PartCompletion(*map, *account).complete({level, part}, 1000 + level * 100 + part);
         }
     }
 

@@ -31,37 +31,42 @@
 #include "game/levels/levelc/part7/LevelCPartG.hpp"
 #include "game/levels/levelc/part8/LevelCPartH.hpp"
 #include "game/levels/levelc/part9/LevelCPartK.hpp"
+#include "game/levels/levele/LevelEAssetsGroup.hpp"
+#include "game/levels/levele/LevelESoundsGroup.hpp"
+#include "game/levels/levele/part1/LevelEPartA.hpp"
+#include "game/levels/levele/part2/LevelEPartB.hpp"
+#include "game/levels/levele/part3/LevelEPartC.hpp"
+#include "game/levels/levele/part4/LevelEPartD.hpp"
+#include "game/levels/levele/part5/LevelEPartE.hpp"
+#include "game/levels/levele/part6/LevelEPartF.hpp"
+#include "game/levels/levele/part7/LevelEPartG.hpp"
+#include "game/levels/levele/part8/LevelEPartH.hpp"
+#include "game/levels/levele/part9/LevelEPartK.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
 
-// Fills a chapter's row unless it is filled already: a test may have put stand-ins there,
-// and a second start of the game in one process finds the rows of the first.
-template <class AssetsGroup, class SoundsGroup>
-void chapter(int levelNumber, std::vector<GameGenerators::PartFactory> parts) {
+template <class... Parts>
+std::vector<GameGenerators::PartFactory> factories(PartList<Parts...>) {
+    return {GameGenerators::part<Parts>()...};
+}
+
+// Fills a chapter's row, its parts in the order of its part list, unless it is filled
+// already: a test may have put stand-ins there, and a second start of the game in one
+// process finds the rows of the first.
+template <class Chapter, class AssetsGroup, class SoundsGroup>
+void chapter() {
+    const int levelNumber = Chapter::table().everyPart.levelNumber;
     if (GameGenerators::registered(levelNumber)) return;
-    GameGenerators::registerChapter<AssetsGroup, SoundsGroup>(levelNumber, std::move(parts));
+    GameGenerators::registerChapter<AssetsGroup, SoundsGroup>(levelNumber, factories(typename Chapter::Parts{}));
 }
 
 }  // namespace
 
 void GameChapters::registerAll() {
     // One line a chapter, in chapter order.
-    chapter<LevelAAssetsGroup, LevelASoundsGroup>(0, {
-        GameGenerators::part<levela::part1::LevelAPartA>(), GameGenerators::part<levela::part2::LevelAPartB>(),
-        GameGenerators::part<levela::part3::LevelAPartC>(), GameGenerators::part<levela::part4::LevelAPartD>(),
-        GameGenerators::part<levela::part5::LevelAPartE>(), GameGenerators::part<levela::part6::LevelAPartF>(),
-        GameGenerators::part<levela::part7::LevelAPartG>()});
-    chapter<LevelBAssetsGroup, LevelBSoundsGroup>(1, {
-        GameGenerators::part<levelb::part1::LevelBPartA>(), GameGenerators::part<levelb::part2::LevelBPartB>(),
-        GameGenerators::part<levelb::part3::LevelBPartC>(), GameGenerators::part<levelb::part4::LevelBPartD>(),
-        GameGenerators::part<levelb::part5::LevelBPartE>(), GameGenerators::part<levelb::part6::LevelBPartF>(),
-        GameGenerators::part<levelb::part7::LevelBPartG>(), GameGenerators::part<levelb::part8::LevelBPartH>(),
-        GameGenerators::part<levelb::part9::LevelBPartK>()});
-    chapter<LevelCAssetsGroup, LevelCSoundsGroup>(2, {
-        GameGenerators::part<levelc::part1::LevelCPartA>(), GameGenerators::part<levelc::part2::LevelCPartB>(),
-        GameGenerators::part<levelc::part3::LevelCPartC>(), GameGenerators::part<levelc::part4::LevelCPartD>(),
-        GameGenerators::part<levelc::part5::LevelCPartE>(), GameGenerators::part<levelc::part6::LevelCPartF>(),
-        GameGenerators::part<levelc::part7::LevelCPartG>(), GameGenerators::part<levelc::part8::LevelCPartH>(),
-        GameGenerators::part<levelc::part9::LevelCPartK>()});
+    chapter<levela::Chapter, LevelAAssetsGroup, LevelASoundsGroup>();
+    chapter<levelb::Chapter, LevelBAssetsGroup, LevelBSoundsGroup>();
+    chapter<levelc::Chapter, LevelCAssetsGroup, LevelCSoundsGroup>();
+    chapter<levele::Chapter, LevelEAssetsGroup, LevelESoundsGroup>();
 }

@@ -52,18 +52,8 @@ TEST(ChapterAGroups, SoundGroupHoldsFifteenSoundsInOrderWithTheirKinds) {
     EXPECT_EQ(testsupport::soundsOf(LevelASoundsGroup()), expected);
 }
 
-// A stand-in manager that keeps what is registered by kind, as the sound manager's
-// register and remove calls are named.
-struct Registry {
-    std::vector<Pair> registered;
-    void addFxSound(const std::string& url) { registered.emplace_back(url, "soundfx"); }
-    void addMusicSound(const std::string& url) { registered.emplace_back(url, "soundmusic"); }
-    void addAmbianceSound(const std::string& url) { registered.emplace_back(url, "soundambience"); }
-    void removeSound(const std::string& url) { std::erase_if(registered, [&](const Pair& p) { return p.first == url; }); }
-};
-
 TEST(ChapterAGroups, DroppingTheSoundsAndRegisteringThemAgainGivesTheSameFifteen) {
-    Registry manager;
+    testsupport::SoundRegistry manager;
     LevelASoundsGroup().registerWith(manager);
     const auto first = manager.registered;
     ASSERT_EQ(first.size(), 15u);

@@ -28,35 +28,14 @@
 #include "runtime/gen/playgame/GameGenerators.hpp"
 #include "sendState.hpp"
 #include "tests/menus/MenuRig.hpp"
+#include "tests/support/StoryFlow.hpp"
 
 namespace {
 
-ClassicGameScreen* shown() {
-    return dynamic_cast<ClassicGameScreen*>(ApplicationRoot::instance()->currentGameScreen.get());
-}
+using storyflow::shown;
+using storyflow::timeUpWith;
 
-// The game with chapter B's parts up to `partNumber` open, that part opened as the map's
-// part button opens it, shown once its chapter has loaded.
-void openB(menustest::MenuRig& rig, int partNumber) {
-    KLG::getProxy<AccountProxy>(AccountProxy::NAME)->data().firstTuto = 0;
-    auto map = KLG::getProxy<MapProxy>(MapProxy::NAME);
-    for (int part = 0; part <= partNumber; ++part) map->openNewPart(1, part);
-    sendState("removecgma");
-    sendState("rCentSonds");
-    sendState(GameStates::OPEN_GAME, OpenGameParamVO{1, partNumber});
-    for (int i = 0; i < 300 && !(shown() && shown()->stage()); ++i) rig.frame();
-}
-
-// Plays until the time is up with the score held at `score` through the last seconds
-// (the blood-sucking flies drink points all along); the HUD's mode then.
-std::string timeUpWith(menustest::MenuRig& rig, int score) {
-    PlayGameMenuClassic& menu = *shown()->interfaceLayer;
-    for (int frame = 0; frame < 90 * 60 && menu.getMode() == PlayMenuState::PLAY; ++frame) {
-        if (menu.secondsLeft() <= 2) menu.score(score);
-        rig.frame();
-    }
-    return menu.getMode();
-}
+void openB(menustest::MenuRig& rig, int partNumber) { storyflow::openPart(rig, 1, partNumber); }
 
 struct Case {
     int partNumber;

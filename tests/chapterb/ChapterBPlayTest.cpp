@@ -9,6 +9,7 @@
 #include "tests/e2e/Game.hpp"
 #include "tests/e2e/RunnerSession.hpp"
 #include "tests/e2e/SavedProgress.hpp"
+#include "tests/e2e/StoryMap.hpp"
 
 namespace {
 
@@ -16,26 +17,13 @@ using e2e::Dump;
 using e2e::RunnerSession;
 using e2e::Shown;
 
-const Shown* island(const Dump& dump, const std::string& picture) {
-    for (const Shown* candidate : dump.all("MapLevelIslandTM"))
-        if (dump.inside(candidate).textured(picture)) return candidate;
-    return nullptr;
-}
+using e2e::storymap::island;
 
 class ChapterBPlay : public e2e::Game {
 protected:
     // Chapter A completed, chapter B open at its first part; the first-play tutorial seen.
     void saveWithTheRoadOpen() {
-        ASSERT_EQ(start().status, 0);  // the first run writes the save
-        using e2e::progress::chapter;
-        using e2e::progress::part;
-        std::string partsOfA = part("partA1", R"("completed")", 700);
-        for (int i = 2; i <= 7; ++i) partsOfA += ", " + part("partA" + std::to_string(i), R"("completed")", 700);
-        const std::string hex =
-            e2e::progress::encodedHex(dir, e2e::progress::map(chapter("levelA", partsOfA) + ", " +
-                                                              chapter("levelB", part("partB1", "null", 0))));
-        ASSERT_FALSE(hex.empty());
-        sql("UPDATE usermapdata SET mapdata = x'" + hex + "', firstTuto = 0 WHERE id = 1");
+        ASSERT_TRUE(storeProgress(e2e::progress::storyUpTo(1, 0), "firstTuto = 0"));
     }
 };
 
@@ -45,13 +33,13 @@ TEST_F(ChapterBPlay, TheRoadsFirstPartOpensFromTheMapPlaysAndEndsWhenItsMinuteIs
     const Dump menu = run.look(120);
     ASSERT_TRUE(run.tap(121, menu.find("Button", "story"))) << run.error();
     const Dump map = run.look(240);
-    const Shown* a = island(map, "lnd_levelA.atfsoli");
+    const Shown* a = island(map, 0);
     ASSERT_TRUE(a) << run.lastDump();
     // A swipe to the left brings the road's island where A was.
     const int y = int(a->y + a->h * 0.3);
     run.drag(241, a->centreX(), y, a->centreX() - 400, y, 10);
     const Dump turned = run.look(340);
-    const Dump onB = turned.inside(island(turned, "lnd_levelB.atfsoli"));
+    const Dump onB = turned.inside(island(turned, 1));
     const auto buttons = onB.all("PartButtonTM");
     ASSERT_EQ(buttons.size(), 9u) << run.lastDump();
     ASSERT_TRUE(run.tap(341, buttons[0]));

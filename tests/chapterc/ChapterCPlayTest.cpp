@@ -16,75 +16,19 @@ using e2e::StoryPlayer;
 
 const std::string kCaptivity = "gmbgf10/backs/level3bg.jpg";
 
-// A progress tree: every part of chapters A and B completed, C1 open.
-std::string chaptersAAndBDone() {
-    const auto level = [](const std::string& letter, int parts, const std::string& status, int open) {
-        std::string items;
-        for (int i = 1; i <= parts; ++i)
-            items += std::string(i > 1 ? ", " : "") + R"({"$class": "UserLevelPartDataVO", "name": "part)" + letter +
-                     std::to_string(i) + R"(", "status": )" + (i <= open ? "null" : status) + R"(, "score": 0})";
-        return R"({"$class": "UserLevelDataVO", "name": "level)" + letter +
-               R"(", "status": null, "parts": {"$vector": "UserLevelPartDataVO", "fixed": false, "items": [)" + items +
-               "]}}";
-    };
-    return R"({"$class": "VisitedMapDataVO", "userMapLevelData": )"
-           R"({"$vector": "UserLevelDataVO", "fixed": false, "items": [)" +
-           level("A", 7, R"("completed")", 0) + ", " + level("B", 9, R"("completed")", 0) + ", " +
-           level("C", 1, "null", 1) + "]}}";
-}
-
-class ChapterCPlay : public StoryPlay {
-protected:
-    // A first short run makes the save; then its progress row takes the tree.
-    void writeProgress(const std::string& tree) {
-        play("2 quit\n");
-        std::ofstream(dir / "progress.json") << tree;
-        const std::string encode = "'" + std::string(QB_BUILD_DIR) + "/amf3tool' encode '" +
-                                   (dir / "progress.json").string() + "' '" + (dir / "progress.amf").string() + "'";
-        ASSERT_EQ(std::system(encode.c_str()), 0);
-        std::string hex;
-        for (unsigned char c : e2e::slurp(dir / "progress.amf")) {
-            static const char digits[] = "0123456789abcdef";
-            hex += digits[c >> 4];
-            hex += digits[c & 15];
-        }
-        sql("UPDATE usermapdata SET mapdata = x'" + hex + "' WHERE id = 1");
-    }
-
-    static const Shown* islandOf(const Dump& map, const std::string& picture) {
-        for (const Shown* candidate : map.all("MapLevelIslandTM"))
-            if (map.inside(candidate).textured(picture)) return candidate;
-        return nullptr;
-    }
-
-    // Two swipes over the islands' pictures bring island C.
-    Dump toIslandC(Dump map) {
-        for (const char* picture : {"lnd_levelA.atfsoli", "lnd_levelB.atfsoli"}) {
-            const Shown* land = islandOf(map, picture);
-            if (!land) return map;
-            const int x = land->centreX(), y = int(land->y + land->h * 0.3);
-            run->drag(run->frame(), x, y, x - 400, y, 10);
-            map = run->look(run->frame() + 60);
-        }
-        return map;
-    }
-};
+class ChapterCPlay : public StoryPlay {};
 
 // C1 opens from the map on its pond, with its two flies, its three bees and the spiders'
 // emitter; the player plays it until the countdown of 55 seconds ends on the completed or
 // the failed panel, and the run writes no error line.
 TEST_F(ChapterCPlay, C1OpensFromTheMapAndPlaysToTheEndOfItsCountdown) {
-    writeProgress(chaptersAAndBDone());
+    ASSERT_TRUE(storeProgress(e2e::progress::storyUpTo(2, 0, 0)));
     startRun();
-    const Dump map = toIslandC(toMap());
-    const Shown* landC = islandOf(map, "lnd_levelC.atfsoli");
-    ASSERT_TRUE(landC) << run->lastDump();
-    const Dump onC = map.inside(landC);
-    const auto buttons = onC.all("PartButtonTM");
-    ASSERT_EQ(buttons.size(), 9u) << run->lastDump();
-    ASSERT_TRUE(run->tap(run->frame(), buttons[0]));
+    const Dump map = route->toIsland(toMap(), 2);
+    ASSERT_EQ(e2e::storymap::partButtons(map, 2).size(), 9u) << run->lastDump();
+    ASSERT_TRUE(route->openPart(2, 0)) << route->why << route->detail;
 
-    Dump part = waitFor([](const Dump& d) { return d.has("LevelCPartA"); }, 300);
+    Dump part = run->look(run->frame());
     ASSERT_TRUE(part.has("LevelCPartA")) << run->error() << run->lastDump();
     if (tutorialUp(part)) {
         run->tap(run->frame(), 568, 384);
@@ -95,7 +39,7 @@ TEST_F(ChapterCPlay, C1OpensFromTheMapAndPlaysToTheEndOfItsCountdown) {
     EXPECT_EQ(part.all("Hunter01").size(), 3u);
     EXPECT_TRUE(part.has("BonusCitySpiderEmitter"));
 
-    StoryPlayer player(*run, 40, kCaptivity);
+    StoryPlayer player(*run);
     int spidersSeen = 0;
     while (player.turn()) {
         if (player.last.has("SpiderParticle")) ++spidersSeen;

@@ -8,6 +8,7 @@
 
 #include "tests/e2e/ArcadePlayer.hpp"
 #include "tests/e2e/ErrorLines.hpp"
+#include "tests/e2e/Game.hpp"
 
 namespace {
 
@@ -36,61 +37,12 @@ bool panelShown(const Dump& dump) {
     return panel && panel->visible;
 }
 
-bool advertShown(const Dump& dump) {
-    const Shown* advert = dump.find("Sprite", "adFullscreen");
-    return advert && advert->visible;
-}
-
-// The main menu's dragonfly flies over the buttons and takes the taps that land on it, so
-// the player taps ARCADE when it is clear of the button's middle.
-bool clear(const Dump& menu, const Shown& button) {
-    for (const Shown* fly : menu.all("AnimatedDragonFly"))
-        if (fly->visible && fly->x <= button.centreX() && button.centreX() <= fly->x + fly->w &&
-            fly->y <= button.centreY() && button.centreY() <= fly->y + fly->h)
-            return false;
-    return true;
-}
-
-// Opens the arcade from the main menu and taps away the advert stand-in and, in a first
-// game, the tutorial (once the advert has gone, since the advert comes over it). Answers
-// the dump of the game under way, an empty one when it never came.
-Dump openArcade(RunnerSession& run, bool& sawAdvert, bool& sawTutorial, bool& sawLoader) {
-    std::uint64_t frame = 120;
-    for (;; frame += 10) {
-        const Dump menu = run.look(frame);
-        const Shown* arcade = menu.find("Button", "arcade");
-        if (!arcade || frame > 600) return Dump("");
-        if (clear(menu, *arcade)) {
-            run.tap(frame + 1, arcade);
-            break;
-        }
-    }
-    for (int i = 0; i < 120; ++i) {
-        frame = run.frame() + 4;
-        Dump now = run.look(frame);
-        if (advertShown(now)) {
-            sawAdvert = true;
-            run.tap(frame + 1, 568, 384);
-            continue;
-        }
-        if (now.has("LoadingPanelVC")) sawLoader = true;
-        if (!now.has("ArcadeGameScreen") || now.has("LoadingPanelVC")) continue;
-        if (now.has("ArcadeTutorialVC")) {
-            sawTutorial = true;
-            if (sawAdvert) run.tap(frame + 1, 568, 384);
-            continue;
-        }
-        if (sawAdvert) return now;
-    }
-    return Dump("");
-}
-
 TEST_F(Game, TheArcadeOpensFromTheMenuAndPlaysToGameOverKeepingTheBest) {
     std::string best;
     {
         RunnerSession run(dir, {"--storage", storage.string(), "--log", "log.txt"});
         bool sawAdvert = false, sawTutorial = false, sawLoader = false;
-        Dump game = openArcade(run, sawAdvert, sawTutorial, sawLoader);
+        Dump game = e2e::openArcade(run, sawAdvert, sawTutorial, sawLoader);
         ASSERT_TRUE(game.has("ArcadeGameScreen")) << run.error() << run.lastDump();
         EXPECT_TRUE(sawAdvert) << "ARCADE shows the full-screen advert stand-in";
         EXPECT_TRUE(sawLoader) << "the arcade loads behind the loading panel";
@@ -150,7 +102,7 @@ TEST_F(Game, TheArcadeOpensFromTheMenuAndPlaysToGameOverKeepingTheBest) {
     // The next start shows the stored best, and no tutorial.
     RunnerSession run(dir, {"--storage", storage.string(), "--log", "log2.txt"});
     bool sawAdvert = false, sawTutorial = false, sawLoader = false;
-    const Dump game = openArcade(run, sawAdvert, sawTutorial, sawLoader);
+    const Dump game = e2e::openArcade(run, sawAdvert, sawTutorial, sawLoader);
     ASSERT_TRUE(game.has("ArcadeGameScreen")) << run.error();
     EXPECT_FALSE(sawTutorial);
     EXPECT_EQ(hudText(game, "highscore"), best);

@@ -39,7 +39,7 @@ public:
         return all;
     }
 
-    explicit ArcadePlayer(RunnerSession& run) : run_(run) {}
+    explicit ArcadePlayer(RunnerSession& run, ScreenSize screen = {}) : run_(run), screen_(screen) {}
 
     enum class Shot { Catch, Scare };
 
@@ -51,7 +51,7 @@ public:
         const Dump a = run_.look(f), b = run_.look(f + 1);
         last = run_.look(f + 2);
         if (!playing(last)) return false;
-        const auto view = viewOf(last);
+        const auto view = viewOf(last, screen_);
         if (!view) return false;
         const auto sa = seen(a, *view), sb = seen(b, *view), sc = seen(last, *view);
         if (!sameCast(sa, sb) || !sameCast(sb, sc)) return run_.sync(f + 3);
@@ -101,12 +101,8 @@ public:
     }
 
     // The pond on screen: the game area's picture, wherever the screen fit put it.
-    static std::optional<PartView> viewOf(const Dump& dump) {
-        const Dump level = dump.inside(dump.find("ArcadeLevel1"));
-        for (const Shown* image : level.all("Image"))
-            if (image->texture.find("/backs/") != std::string::npos && image->w > 0)
-                return PartView{image->x, image->y, image->w / 1136.0, 1136, 768};
-        return std::nullopt;
+    static std::optional<PartView> viewOf(const Dump& dump, ScreenSize screen) {
+        return PartView::of(dump.inside(dump.find("ArcadeLevel1")), screen);
     }
 
     int shots = 0;
@@ -150,6 +146,59 @@ private:
     }
 
     RunnerSession& run_;
+    ScreenSize screen_;
 };
+
+// The main menu and what follows ARCADE, as a player meets them.
+inline bool advertShown(const Dump& dump) {
+    const Shown* advert = dump.find("Sprite", "adFullscreen");
+    return advert && advert->visible;
+}
+
+// The main menu's dragonfly flies over the buttons and takes the taps that land on it, so
+// the player taps ARCADE when it is clear of the button's middle.
+inline bool clear(const Dump& menu, const Shown& button) {
+    for (const Shown* fly : menu.all("AnimatedDragonFly"))
+        if (fly->visible && fly->x <= button.centreX() && button.centreX() <= fly->x + fly->w &&
+            fly->y <= button.centreY() && button.centreY() <= fly->y + fly->h)
+            return false;
+    return true;
+}
+
+// Opens the arcade from the main menu and taps away the advert stand-in and, in a first
+// game, the tutorial (once the advert has gone, since the advert comes over it). Answers
+// the dump of the game under way, an empty one when it never came.
+inline Dump openArcade(RunnerSession& run, bool& sawAdvert, bool& sawTutorial, bool& sawLoader,
+                       ScreenSize screen = {}) {
+    const std::uint64_t first = std::max<std::uint64_t>(120, run.frame());
+    std::uint64_t frame = first;
+    for (;; frame += 10) {
+        const Dump menu = run.look(frame);
+        const Shown* arcade = menu.find("Button", "arcade");
+        if (!arcade || frame > first + 480) return Dump("");
+        if (clear(menu, *arcade)) {
+            run.tap(frame + 1, arcade);
+            break;
+        }
+    }
+    for (int i = 0; i < 120; ++i) {
+        frame = run.frame() + 4;
+        Dump now = run.look(frame);
+        if (advertShown(now)) {
+            sawAdvert = true;
+            run.tap(frame + 1, screen.width / 2.0, screen.height / 2.0);
+            continue;
+        }
+        if (now.has("LoadingPanelVC")) sawLoader = true;
+        if (!now.has("ArcadeGameScreen") || now.has("LoadingPanelVC")) continue;
+        if (now.has("ArcadeTutorialVC")) {
+            sawTutorial = true;
+            if (sawAdvert) run.tap(frame + 1, screen.width / 2.0, screen.height / 2.0);
+            continue;
+        }
+        if (sawAdvert) return now;
+    }
+    return Dump("");
+}
 
 }  // namespace e2e

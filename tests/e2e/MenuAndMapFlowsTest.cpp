@@ -2,6 +2,7 @@
 // centre of a button found in the display-tree dump of the frame before.
 #include "tests/e2e/Game.hpp"
 #include "tests/e2e/SavedProgress.hpp"
+#include "tests/e2e/StoryMap.hpp"
 
 namespace {
 
@@ -13,16 +14,8 @@ namespace fs = std::filesystem;
 
 bool logged(const std::string& log, const std::string& line) { return log.find(line) != std::string::npos; }
 
-// The pictures of the six islands, in chapter order.
-const char* const kIslands[] = {"lnd_levelA.atfsoli", "lnd_levelB.atfsoli", "lnd_levelC.atfsoli",
-                                "lnd_levelD.atfsoli", "lnd_levelE.atfsoli", "lnd_levelF.atfsoli"};
-
-// The island container whose picture is `picture`.
-const Shown* island(const Dump& dump, const std::string& picture) {
-    for (const Shown* candidate : dump.all("MapLevelIslandTM"))
-        if (dump.inside(candidate).textured(picture)) return candidate;
-    return nullptr;
-}
+using e2e::storymap::island;
+using e2e::storymap::kIslands;
 
 // A swipe over the picture of `land`, above its part buttons, by `dx` pixels.
 std::string swipe(int frame, const Shown& land, int dx) {
@@ -111,7 +104,7 @@ TEST_F(Game, OnTheMapTheStripSlidesBetweenIslandsAndQuitReturnsToTheMenu) {
     ASSERT_EQ(map.all("MapLevelIslandTM").size(), 6u);
 
     // A first run: island A carries its seven parts, part 1 open with a score of 0, the rest locked.
-    const Shown* a = island(map, kIslands[0]);
+    const Shown* a = island(map, 0);
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->onScreen(1136, 768));
     const Dump onA = map.inside(a);
@@ -134,7 +127,7 @@ TEST_F(Game, OnTheMapTheStripSlidesBetweenIslandsAndQuitReturnsToTheMenu) {
     EXPECT_EQ(title.find("TextField")->text, "tadpole");
     // Islands B to F are locked: a lock picture and no part buttons.
     for (int i = 1; i < 6; ++i) {
-        const Dump land = map.inside(island(map, kIslands[i]));
+        const Dump land = map.inside(island(map, i));
         EXPECT_TRUE(land.textured("kilit.atfsoli")) << kIslands[i];
         EXPECT_FALSE(land.has("PartButtonTM")) << kIslands[i];
     }
@@ -143,10 +136,10 @@ TEST_F(Game, OnTheMapTheStripSlidesBetweenIslandsAndQuitReturnsToTheMenu) {
     // A swipe to the left brings island B, grey, where A was; its title is not shown.
     input += swipe(240, *a, -400);
     const Dump nextIsland = look(300);
-    const Shown* b = island(nextIsland, kIslands[1]);
+    const Shown* b = island(nextIsland, 1);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->x, a->x);
-    EXPECT_LT(island(nextIsland, kIslands[0])->x + island(nextIsland, kIslands[0])->w, 0);
+    EXPECT_LT(island(nextIsland, 0)->x + island(nextIsland, 0)->w, 0);
     EXPECT_FALSE(nextIsland.find("PropertiesPanel")->visible);
     const double colourOfB = Picture(last.screenshot).colourfulness(*nextIsland.inside(b).textured(kIslands[1]));
     EXPECT_GT(colourOfA, 60) << "island A should be in colour";
@@ -155,7 +148,7 @@ TEST_F(Game, OnTheMapTheStripSlidesBetweenIslandsAndQuitReturnsToTheMenu) {
     // A swipe to the right brings island A back, titled.
     input += swipe(300, *b, 400);
     const Dump back = look(360);
-    EXPECT_EQ(island(back, kIslands[0])->x, a->x);
+    EXPECT_EQ(island(back, 0)->x, a->x);
     EXPECT_TRUE(back.find("PropertiesPanel")->visible);
 
     // The quit button returns to the main menu (BACK does too: see StartAndSaveTest).
@@ -169,7 +162,7 @@ TEST_F(Game, TheSameScriptAndSeedGiveTheSamePicturesAndTree) {
     ASSERT_TRUE(tapOn(120, look(120).find("Button", "story")));
     const Dump map = look(240);
     ASSERT_TRUE(map.has("MapScreen"));
-    input += swipe(240, *island(map, kIslands[0]), -300);
+    input += swipe(240, *island(map, 0), -300);
     fs::remove_all(storage);
     look(270);  // in the middle of the slide
     const e2e::GameRun first = last;
@@ -202,7 +195,7 @@ TEST_F(Game, OnEveryScreenSizeTheButtonsAreOnScreenAndTheStoryButtonOpensTheMap)
         const Shown* quit = map.find("Button", "quit");
         ASSERT_TRUE(quit);
         EXPECT_TRUE(quit->onScreen(size.width, size.height));
-        const Dump onA = map.inside(island(map, kIslands[0]));
+        const Dump onA = map.inside(island(map, 0));
         const auto parts = onA.all("PartButtonTM");
         EXPECT_EQ(parts.size(), 7u);
         for (const Shown* part : parts)
@@ -218,12 +211,12 @@ TEST_F(Game, OnAWideScreenASwipeBegunOnTheNextIslandsEdgeTurnsOnePage) {
     const std::string flags = "--size 2340x1080";
     ASSERT_TRUE(tapOn(120, look(120, flags).find("Button", "story")));
     const Dump map = look(240, flags);
-    const Shown* b = island(map, kIslands[1]);
+    const Shown* b = island(map, 1);
     ASSERT_TRUE(b);
     ASSERT_LT(b->x + 20, 2340) << "island B does not show at the right edge";
     input += "240 drag " + std::to_string(int(b->x) + 20) + " 600 " + std::to_string(int(b->x) - 580) + " 600 10\n";
     const Dump turned = look(320, flags);
-    EXPECT_EQ(island(turned, kIslands[1])->x, island(map, kIslands[0])->x) << "the strip did not stop at island B";
+    EXPECT_EQ(island(turned, 1)->x, island(map, 0)->x) << "the strip did not stop at island B";
     EXPECT_EQ(turned.inside(turned.find("PropertiesPanel")).find("TextField")->text, "on the road");
 }
 
@@ -255,20 +248,20 @@ TEST_F(Game, ARestoredSaveShowsTheMapAsItWasLeft) {
 
     const Dump later = look(240);
     EXPECT_FALSE(logged(last.log, "damaged")) << last.log;
-    const Dump onA = later.inside(island(later, kIslands[0]));
+    const Dump onA = later.inside(island(later, 0));
     const auto parts = onA.all("PartButtonTM");
     ASSERT_EQ(parts.size(), 7u) << last.dump;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(onA.children(parts[i])[3].text, std::to_string(i + 1));
         EXPECT_EQ(onA.children(parts[i])[4].text, i == 0 ? "4321" : std::to_string(i * 100));
     }
-    const Dump onB = later.inside(island(later, kIslands[1]));
+    const Dump onB = later.inside(island(later, 1));
     EXPECT_FALSE(onB.textured("kilit.atfsoli")) << "chapter B was opened";
     const auto partsOfB = onB.all("PartButtonTM");
     ASSERT_EQ(partsOfB.size(), 9u);
     EXPECT_EQ(onB.children(partsOfB[0])[3].text, "1");
     EXPECT_FALSE(onB.children(partsOfB[1])[3].visible);
-    EXPECT_TRUE(later.inside(island(later, kIslands[2])).textured("kilit.atfsoli"));
+    EXPECT_TRUE(later.inside(island(later, 2)).textured("kilit.atfsoli"));
 }
 
 }  // namespace
@@ -278,7 +271,7 @@ TEST_F(Game, ARestoredSaveShowsTheMapAsItWasLeft) {
 TEST_F(Game, TheFirstPartOpensFromTheMap) {
     ASSERT_TRUE(tapOn(120, look(120).find("Button", "story")));
     const Dump map = look(240);
-    const Shown* a = island(map, kIslands[0]);
+    const Shown* a = island(map, 0);
     ASSERT_TRUE(a);
     const Dump onA = map.inside(a);
     const auto parts = onA.all("PartButtonTM");

@@ -20,13 +20,17 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/Game.hpp"
+#include "tests/e2e/Dump.hpp"
+#include "tests/support/Slurp.hpp"
 
 namespace e2e {
+
+using testsupport::slurp;
 
 class RunnerSession {
 public:
@@ -87,10 +91,12 @@ public:
     }
 
     // Writes script lines as they are ("10 tap 5 6\n"); a missing last newline is added.
-    // False once the run no longer reads.
+    // False once the run no longer reads. Every line but the syncs also goes to
+    // dir/session-script.txt: a script that plays the same run again with `--script`.
     bool send(std::string lines) {
         if (lines.empty()) return true;
         if (lines.back() != '\n') lines += '\n';
+        record(lines);
         for (std::size_t done = 0; done < lines.size();) {
             if (input_ < 0) return fail("the run's input is closed");
             const ssize_t n = ::write(input_, lines.data() + done, lines.size() - done);
@@ -199,6 +205,17 @@ private:
         return s;
     }
 
+    void record(const std::string& lines) {
+        if (!script_) script_.open(dir_ / "session-script.txt");
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = lines.find('\n', at);
+            const std::string line = lines.substr(at, end - at);
+            if (!line.ends_with(" sync")) script_ << line << '\n';
+            at = end + 1;
+        }
+        script_.flush();
+    }
+
     bool fail(std::string reason) {
         error_ = std::move(reason);
         return false;
@@ -236,6 +253,7 @@ private:
     std::string read_;
     std::string dump_;
     std::string error_;
+    std::ofstream script_;
 };
 
 }  // namespace e2e

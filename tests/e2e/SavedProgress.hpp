@@ -31,6 +31,28 @@ inline std::string map(const std::string& chapters) {
            chapters + "]}}";
 }
 
+// The parts of each chapter, in chapter order.
+inline constexpr int kPartsOfChapter[] = {7, 9, 9, 10, 9, 10};
+
+// The progress of a player who has completed every part before part `part` of chapter
+// `chapter` (both from 0) with `score` each, that part open: the chapters up to it, each
+// with its parts up to the open one.
+inline std::string storyUpTo(int chapter, int part, int score = 700) {
+    std::string chapters;
+    for (int c = 0; c <= chapter && c < 6; ++c) {
+        const std::string letter(1, char('A' + c));
+        std::string parts;
+        const int last = c < chapter ? kPartsOfChapter[c] - 1 : part;
+        for (int p = 0; p <= last; ++p)
+            parts += std::string(p ? ", " : "") +
+                     e2e::progress::part("part" + letter + std::to_string(p + 1),
+                                         c < chapter || p < part ? R"("completed")" : "null",
+                                         c < chapter || p < part ? score : 0);
+        chapters += std::string(c ? ", " : "") + e2e::progress::chapter("level" + letter, parts);
+    }
+    return map(chapters);
+}
+
 // The progress `json` encoded as the save stores it, in hex; empty when the encoder failed.
 // Its files are written in `dir`.
 inline std::string encodedHex(const std::filesystem::path& dir, const std::string& json) {

@@ -18,7 +18,7 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
     part = waitFor([](const Dump& d) { return !tutorialUp(d); }, 60);
     ASSERT_FALSE(tutorialUp(part));
 
-    StoryPlayer player(*run, 15, kPond);
+    StoryPlayer player(*run);
     while (player.turn()) {
     }
     ASSERT_TRUE(shownPanel(player.last)) << run->error() << run->lastDump();
@@ -41,11 +41,11 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
 
     startRun();
     const Dump map = toMap();
-    const auto buttons = partButtonsOfA(map);
+    const auto buttons = e2e::storymap::partButtons(map, 0);
     ASSERT_EQ(buttons.size(), 7u) << run->lastDump();
-    EXPECT_EQ(numberOf(map, buttons[1]), "2") << "A2 is open";
-    EXPECT_EQ(numberOf(map, buttons[2]), "") << "A3 is still locked";
-    EXPECT_EQ(bestOf(map, buttons[0]), std::to_string(score));
+    EXPECT_EQ(e2e::storymap::numberOf(map, buttons[1]), "2") << "A2 is open";
+    EXPECT_EQ(e2e::storymap::numberOf(map, buttons[2]), "") << "A3 is still locked";
+    EXPECT_EQ(e2e::storymap::bestOf(map, buttons[0]), std::to_string(score));
     EXPECT_EQ(run->finish(run->frame() + 2), 0);
 }
 

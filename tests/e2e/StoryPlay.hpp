@@ -1,12 +1,22 @@
-// Chapter A played through the built game from the main menu: the map, a part opened from
-// it, its tutorial, panel and HUD, read from the display-tree dump of the frame the run is at.
+// Story parts played through the built game from the main menu: the map, a part opened
+// from it, its tutorial, panel and HUD, read from the display-tree dump of the frame the
+// run is at. A test of a part from a prepared save:
+//
+//     ASSERT_TRUE(storeProgress(e2e::progress::storyUpTo(3, 0), "firstTuto = 0"));  // C9 done
+//     startRun({568, 384});
+//     ASSERT_TRUE(route->openPart(3, 0)) << route->why << route->detail;           // D1
+//     const e2e::PartOutcome out = route->playPart();
+//     EXPECT_TRUE(out.completed) << out.score << " of " << out.goal;
+//     route->tapPanel("next");
 #pragma once
 #include <cstdlib>
 
 #include "tests/e2e/ErrorLines.hpp"
 #include "tests/e2e/Game.hpp"
 #include "tests/e2e/RunnerSession.hpp"
+#include "tests/e2e/StoryMap.hpp"
 #include "tests/e2e/StoryPlayer.hpp"
+#include "tests/e2e/StoryRoute.hpp"
 
 namespace storyplay {
 
@@ -16,96 +26,52 @@ using e2e::Game;
 using e2e::RunnerSession;
 using e2e::Shown;
 using e2e::StoryPlayer;
-
-inline const std::string kPond = "gmbgf10/backs/level1bg.jpg";
-
-inline const Shown* islandA(const Dump& map) {
-    for (const Shown* candidate : map.all("MapLevelIslandTM"))
-        if (map.inside(candidate).textured("lnd_levelA.atfsoli")) return candidate;
-    return nullptr;
-}
-
-// The part buttons of chapter A's island, in part order.
-inline std::vector<Shown> partButtonsOfA(const Dump& map) {
-    std::vector<Shown> buttons;
-    const Dump onA = map.inside(islandA(map));
-    for (const Shown* b : onA.all("PartButtonTM")) buttons.push_back(*b);
-    return buttons;
-}
-
-// The caption of a part button: its number (hidden while locked) and its best score.
-inline std::string numberOf(const Dump& map, const Shown& button) {
-    const Dump onA = map.inside(islandA(map));
-    for (const Shown* b : onA.all("PartButtonTM"))
-        if (b->x == button.x && b->y == button.y) {
-            const auto children = onA.children(b);
-            return children.size() > 3 && children[3].visible ? children[3].text : "";
-        }
-    return "";
-}
-inline std::string bestOf(const Dump& map, const Shown& button) {
-    const Dump onA = map.inside(islandA(map));
-    for (const Shown* b : onA.all("PartButtonTM"))
-        if (b->x == button.x && b->y == button.y) {
-            const auto children = onA.children(b);
-            return children.size() > 4 ? children[4].text : "";
-        }
-    return "";
-}
+using e2e::StoryRoute;
 
 class StoryPlay : public Game {
 protected:
     std::unique_ptr<RunnerSession> run;
+    std::unique_ptr<StoryRoute> route;
 
-    void startRun() { run = std::make_unique<RunnerSession>(dir, std::vector<std::string>{"--storage", storage.string(), "--log", "log.txt"}); }
+    // A run of the game on the save, at the screen size given (a smaller screen draws
+    // fewer pixels: the same game, sooner).
+    void startRun(e2e::ScreenSize screen = {}) {
+        route.reset();
+        run = std::make_unique<RunnerSession>(
+            dir, std::vector<std::string>{"--storage", storage.string(), "--log", "log.txt", "--size",
+                                          std::to_string(screen.width) + "x" + std::to_string(screen.height)});
+        route = std::make_unique<StoryRoute>(*run, screen);
+    }
 
     // Main menu, STORY, the map: its dump.
     Dump toMap() {
-        const Dump menu = run->look(120);
-        EXPECT_TRUE(menu.has("MainMenuScreen")) << run->error();
-        run->tap(121, menu.find("Button", "story"));
-        const Dump map = run->look(240);
-        EXPECT_TRUE(map.has("MapScreen")) << run->error() << run->lastDump();
+        const Dump map = route->toMap();
+        EXPECT_TRUE(map.has("MapScreen")) << route->why << route->detail;
         return map;
     }
-    // Taps a part button and waits for the part's first frames.
-    Dump openPart(const Dump& map, int part) {
-        const auto buttons = partButtonsOfA(map);
-        if (int(buttons.size()) <= part) {
-            ADD_FAILURE() << "no button for part " << part << "\n" << run->lastDump();
+    // Taps the button of chapter A's part `part` and waits for the part's first frames.
+    Dump openPart(const Dump&, int part) {
+        if (!route->openPart(0, part)) {
+            ADD_FAILURE() << route->why << route->detail;
             return Dump("");
         }
-        run->tap(run->frame(), &buttons[std::size_t(part)]);
-        return waitFor([](const Dump& d) { return d.has("ClassicGameScreen"); }, 300);
+        return run->look(run->frame());
     }
     template <class Ready>
     Dump waitFor(Ready ready, int frames) {
-        for (int waited = 0; waited < frames; waited += 10) {
-            Dump d = run->look(run->frame() + 9);
-            if (ready(d)) return d;
-        }
-        return run->look(run->frame());
+        return route->waitFor(ready, frames);
     }
     static const Shown* shownPanel(const Dump& d) {
         const Shown* panel = d.find("PausePanelVC");
         return panel && panel->visible ? panel : nullptr;
     }
-    static bool buttonShown(const Dump& d, const std::string& name) {
-        const Dump panel = d.inside(d.find("PausePanelVC"));  // held while its objects are read
-        const Shown* b = panel.find("Button", name);
-        return b && b->visible;
-    }
+    static bool buttonShown(const Dump& d, const std::string& name) { return StoryRoute::panelButtonShown(d, name); }
     static bool tutorialUp(const Dump& d) {
         const Shown* t = d.find("ClassicTutorialVC");
         return t && t->visible;
     }
-    // The running score on the HUD, whose captions are the pause button's, the countdown,
-    // the best score, the score and the goal.
-    static int scoreOf(const Dump& d) {
-        const Dump hud = d.inside(d.find("InGameControlVC"));
-        const auto fields = hud.all("TextField");
-        return fields.size() > 3 ? std::atoi(fields[3]->text.c_str()) : -1;
-    }
+    // The running score on the HUD.
+    static int scoreOf(const Dump& d) { return e2e::PartScene::hudField(d, 3); }
     std::string logText() { return e2e::slurp(dir / "log.txt"); }
 };
 

@@ -10,6 +10,7 @@
 #include "tests/e2e/Game.hpp"
 #include "tests/e2e/SavedProgress.hpp"
 #include "tests/e2e/RunnerSession.hpp"
+#include "tests/e2e/StoryMap.hpp"
 
 namespace {
 
@@ -81,15 +82,11 @@ struct PartRun {
         }
         if (d.has("ClassicGameScreen")) return;
         if (d.has("MapScreen")) {
-            for (const Shown* island : d.all("MapLevelIslandTM")) {
-                const Dump onIsland = d.inside(island);
-                if (!onIsland.textured("lnd_levelA.atfsoli")) continue;
-                const auto buttons = onIsland.all("PartButtonTM");
-                if (int(buttons.size()) > part && buttons[std::size_t(part)]->onScreen(kW, kH)) {
-                    run->tap(f, buttons[std::size_t(part)]);
-                    ++entries;
-                    return;
-                }
+            const auto buttons = e2e::storymap::partButtons(d, 0);
+            if (int(buttons.size()) > part && buttons[std::size_t(part)].onScreen(kW, kH)) {
+                run->tap(f, &buttons[std::size_t(part)]);
+                ++entries;
+                return;
             }
             run->send(std::to_string(f) + " key back");  // another island shown: back to the menu, and in again
             return;
@@ -114,10 +111,7 @@ struct PartRun {
 
 TEST_F(Game, EveryChapterAPartTakesALongRunOfRandomInputAndLogsNoFault) {
     // A save with chapter A open: made by a first short run, then given the progress.
-    play("2 quit\n");
-    const std::string hex = e2e::progress::encodedHex(dir, allOfChapterAOpen());
-    ASSERT_FALSE(hex.empty());
-    sql("UPDATE usermapdata SET mapdata = x'" + hex + "' WHERE id = 1");
+    ASSERT_TRUE(storeProgress(allOfChapterAOpen()));
 
     // The seven runs go side by side, each in its own folder with its own copy of the save.
     std::vector<PartRun> runs(7);

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "KLG.hpp"
+#include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
 #include "data/map/model/MapStatuses.hpp"
 #include "game/SoundList.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
+#include "runtime/eng/PartCompletion.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "tests/hud/HudRig.hpp"
@@ -175,8 +178,9 @@ TEST(Panel, ShownAgainActsAgain) {
     }
 }
 
-// The part's number, the best score and the running score; a completion raises the best
-// only when beaten, and stores the record as completed.
+// The part's number, the best score and the running score; a completion, won as the state
+// engine wins it, raises the best only when beaten, stores the record as completed, and
+// the panel shows the best it is given.
 TEST(Panel, CaptionsAndTheBestScore) {
     struct Case {
         const char* what;
@@ -204,7 +208,13 @@ TEST(Panel, CaptionsAndTheBestScore) {
         hud.open(c.part);
         EXPECT_EQ(hud.hud().highScore(), c.storedBest) << c.what;
         hud.menu().score(c.score);
-        hud.menu().setMode(c.mode);
+        if (c.mode == PlayMenuState::PART_COMPLETED) {
+            PartCompletion(hud.map(), *KLG::getProxy<AccountProxy>(AccountProxy::NAME))
+                .complete(hud.menu().part(), c.score,
+                          [&](const PartCompletion::Result& won) { hud.menu().showCompleted(won.bestScore); });
+        } else {
+            hud.menu().setMode(c.mode);
+        }
         hud.frames(40);
         const PausePanelVC& panel = hud.panel();
         EXPECT_EQ(panel.captionCurrentPart->text(), c.partCaption) << c.what;
@@ -221,9 +231,11 @@ TEST(Panel, CaptionsAndTheBestScore) {
 TEST(Panel, NoProgressRecordRecordsNothing) {
     HudRig hud;
     hud.open({.name = "partA3", .levelNumber = 0, .partNumber = 2, .duration = 60, .recorded = false});
-    ASSERT_EQ(hud.menu().getUserPartData(), nullptr);
+    ASSERT_EQ(hud.map().partRecord(hud.menu().part()), nullptr);
     hud.menu().score(800);
-    hud.menu().setMode(PlayMenuState::PART_COMPLETED);
+    PartCompletion(hud.map(), *KLG::getProxy<AccountProxy>(AccountProxy::NAME))
+        .complete(hud.menu().part(), 800,
+                  [&](const PartCompletion::Result& won) { hud.menu().showCompleted(won.bestScore); });
     hud.frames(40);
     EXPECT_TRUE(hud.rig.logged("no progress record for partA3"));
     EXPECT_EQ(hud.map().getUserLevelPart("partA3"), nullptr);

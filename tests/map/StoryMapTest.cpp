@@ -166,42 +166,46 @@ TEST(StoryProgress, NextPartCrossesChaptersAfterTheirLastPart) {
     EXPECT_FALSE(proxy.isLastPart(4, 8));
 }
 
-TEST(StoryProgress, OpeningCompletingAndOpeningAgain) {
+// A part's record is found by its chapter and part index and keeps what a win wrote in it
+// when it is opened again or the parts after it open.
+TEST(StoryProgress, OpeningKeepsWhatARecordHolds) {
     MapProxy proxy = registeredMap();
     proxy.data().visitedMapData = VisitedMapRepair::firstRunTree(proxy.data().gameMapLevelData);
     EXPECT_EQ(namesOf(proxy.data().visitedMapData), (std::vector<std::vector<std::string>>{{"levelA", "partA1"}}));
     EXPECT_EQ(proxy.getStoryTotalScore(), 0);
     EXPECT_EQ(proxy.getUserLevelPart("partA2"), nullptr);
+    EXPECT_EQ(proxy.partRecord({0, 1}), nullptr);
 
-    // The HUD keeps its record while the next part opens.
-    auto played = proxy.getUserLevelPart("partA1");
-    ASSERT_TRUE(proxy.completePart(0, 0, 620));
+    auto played = proxy.partRecord({0, 0});
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played, proxy.getUserLevelPart("partA1"));
+    played->status = MapStatuses::COMPLETED;
+    played->score = 620;
     proxy.openNewPart(0, 1);
-    EXPECT_EQ(played->status, MapStatuses::COMPLETED);
-    EXPECT_EQ(played->score, 620);
-    EXPECT_EQ(proxy.getUserLevelPart("partA1"), played);
-
-    // A lower score keeps the best one; opening an opened part changes nothing.
-    proxy.completePart(0, 0, 300);
     proxy.openNewPart(0, 0);
+    EXPECT_EQ(proxy.partRecord({0, 0}), played);
     EXPECT_EQ(played->score, 620);
     EXPECT_EQ(played->status, MapStatuses::COMPLETED);
 
     for (int p = 2; p < 7; ++p) proxy.openNewPart(0, p);
     proxy.openNewPart(1, 0);
     EXPECT_EQ(proxy.getUserLastLevelIndex(), 1);
-    auto b1 = proxy.getUserLevelPart("partB1");
+    auto b1 = proxy.partRecord({1, 0});
     ASSERT_NE(b1, nullptr);
+    EXPECT_EQ(b1->name, "partB1");
     EXPECT_EQ(b1->score, 0);
     EXPECT_EQ(b1->status, "");
-    proxy.completePart(1, 0, 700);
+    b1->score = 700;
     proxy.openNewPart(1, 0);
     EXPECT_EQ(b1->score, 700);
     EXPECT_EQ(proxy.getStoryTotalScore(), 1320);
     EXPECT_EQ(proxy.getUserLevelIndex("levelB"), 1);
     EXPECT_EQ(proxy.getUserLevelIndex("levelC"), -1);
     EXPECT_EQ(proxy.getUserLevel("levelB")->parts.size(), 1u);
-    EXPECT_FALSE(proxy.completePart(2, 0, 10));
+    for (const OpenGameParamVO& outside : {OpenGameParamVO{2, 0}, OpenGameParamVO{1, 1}, OpenGameParamVO{-1, 0},
+                                           OpenGameParamVO{0, -1}}) {
+        EXPECT_EQ(proxy.partRecord(outside), nullptr) << outside.levelNumber << "," << outside.partNumber;
+    }
 }
 
 // Scores read back from a doctored save add up to the largest int instead of overflowing.
@@ -209,8 +213,8 @@ TEST(StoryProgress, TotalsStopAtTheLargestInt) {
     MapProxy proxy = registeredMap();
     proxy.data().visitedMapData = VisitedMapRepair::firstRunTree(proxy.data().gameMapLevelData);
     proxy.openNewPart(0, 1);
-    proxy.completePart(0, 0, std::numeric_limits<int>::max());
-    proxy.completePart(0, 1, std::numeric_limits<int>::max());
+    proxy.partRecord({0, 0})->score = std::numeric_limits<int>::max();
+    proxy.partRecord({0, 1})->score = std::numeric_limits<int>::max();
     EXPECT_EQ(proxy.getStoryTotalScore(), std::numeric_limits<int>::max());
     EXPECT_EQ(proxy.getLevelTotalScore(*proxy.getUserLevel("levelA")), std::numeric_limits<int>::max());
 }

@@ -95,10 +95,15 @@ PlayRig::PlayRig(int screenWidth, int screenHeight) : rig(screenWidth, screenHei
 void PlayRig::loadSpiders() {
     auto group = std::make_shared<TKAssetsGroup>("spiders", "gamescreen");
     group->textureAtlases.emplace_back(AssetsENUM::BONUS_SPIDER, AssetsENUM::BONUS_SPIDER_XML);
+    loadGroup(group);
+}
+
+void PlayRig::loadGroup(std::shared_ptr<TKAssetsGroup> group) {
+    const std::string name = group->name;
     bool loaded = false;
-    rig.assets().loadGroup(group, [&](const auto&) { loaded = true; });
+    rig.assets().loadGroup(std::move(group), [&](const auto&) { loaded = true; });
     for (int i = 0; i < 200 && !loaded; ++i) rig.frame();
-    EXPECT_TRUE(loaded) << "the spiders' pictures";
+    EXPECT_TRUE(loaded) << "the pictures of group " << name;
 }
 
 PlayRig::~PlayRig() {

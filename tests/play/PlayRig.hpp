@@ -14,6 +14,8 @@
 #include "game/library/charecters/hunters/HunterCharecter.hpp"
 #include "tests/menus/MenuRig.hpp"
 
+class TKAssetsGroup;
+
 namespace playtest {
 
 // What the test characters were asked, in order, across the part.
@@ -79,6 +81,8 @@ public:
 
     // Loads the spider emitter's pictures as chapter C's group brings them.
     void loadSpiders();
+    // Loads a chapter's pictures as the state engine loads them before it builds a part.
+    void loadGroup(std::shared_ptr<TKAssetsGroup> group);
     // Builds the part with `prey` test prey and `bees` test bees (tagged p0.., b0..) as
     // the state engine does, with its play screen, and puts it on the stage.
     void open(PartRoster roster, std::shared_ptr<CGamePartData> record = a1Record());

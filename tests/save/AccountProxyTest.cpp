@@ -13,6 +13,7 @@
 #include "data/account/DBCommands.hpp"
 #include "data/map/MapProxy.hpp"
 #include "data/map/model/MapStatuses.hpp"
+#include "runtime/eng/PartCompletion.hpp"
 #include "utils/Debugger.hpp"
 #include "utils/Trace.hpp"
 
@@ -174,7 +175,7 @@ TEST_F(SaveDatabase, FirstRunInsertsRowOneWithOnlyTheFirstPartOpen) {
 TEST_F(SaveDatabase, LaterRunRestoresWhatWasSaved) {
     {
         auto account = start();
-        map()->completePart(0, 0, 620);
+        PartCompletion(*map(), *account).complete({0, 0}, 620);
         map()->openNewPart(0, 1);
         account->data().beePotionAmount = 3;
         account->data().flyPotionAmount = 2;
@@ -245,7 +246,7 @@ TEST_F(SaveDatabase, MissingRowOneIsWrittenAgain) {
     start();
     Sql(file()).exec("UPDATE usermapdata SET id = 7 WHERE id = 1");
     auto account = start();
-    map()->completePart(0, 0, 512);
+    PartCompletion(*map(), *account).complete({0, 0}, 512);
     account->data().arcadeScore = 90;
     int completions = 0;
     account->saveGame([&] { ++completions; });
@@ -290,7 +291,7 @@ TEST_F(SaveDatabase, DamagedProgressIsRepairedAndTheFileKeptAside) {
     std::vector<std::uint8_t> twoParts;
     {
         auto account = start();
-        map()->completePart(0, 0, 600);
+        PartCompletion(*map(), *account).complete({0, 0}, 600);
         map()->openNewPart(0, 1);
         account->data().flyPotionAmount = 4;
         account->saveGame();
@@ -340,7 +341,7 @@ TEST_F(SaveDatabase, MisShapedTreeKeepsItsValidPrefix) {
     // A tree whose second part record names a part of another chapter.
     {
         auto account = start();
-        map()->completePart(0, 0, 640);
+        PartCompletion(*map(), *account).complete({0, 0}, 640);
         map()->openNewPart(0, 1);
         map()->data().visitedMapData.userMapLevelData[0]->parts[1]->name = "partC4";
         account->saveGame();
@@ -364,7 +365,7 @@ bool containsRun(const std::vector<std::uint8_t>& bytes, const std::vector<std::
 
 TEST_F(SaveDatabase, ProgressIsWrittenWithTheStandardReferences) {
     auto account = start();
-    map()->completePart(0, 0, 620);
+    PartCompletion(*map(), *account).complete({0, 0}, 620);
     map()->openNewPart(0, 1);
     const auto bytes = account->encodeProgress();
     EXPECT_TRUE(containsRun(bytes, {0x04, 0x84, 0x6c}));  // 620 as an AMF 3 integer
@@ -411,7 +412,7 @@ TEST_F(SaveDatabase, RowOneIsReadAndOtherRowsAreLeftAlone) {
         fs::remove(file());
         {
             auto account = start();
-            map()->completePart(0, 0, 512);
+            PartCompletion(*map(), *account).complete({0, 0}, 512);
             account->data().beePotionAmount = 3;
             account->saveGame();
         }
@@ -432,7 +433,7 @@ TEST_F(SaveDatabase, RowOneIsReadAndOtherRowsAreLeftAlone) {
 TEST_F(SaveDatabase, LockedDatabaseIsWaitedForAndNeverOverwrittenUnread) {
     {
         auto account = start();
-        map()->completePart(0, 0, 650);
+        PartCompletion(*map(), *account).complete({0, 0}, 650);
         account->saveGame();
     }
     const auto saved = Sql(file()).rows();
@@ -460,7 +461,7 @@ TEST_F(SaveDatabase, LockedDatabaseIsWaitedForAndNeverOverwrittenUnread) {
     EXPECT_TRUE(logged(unread));
     other.exec("COMMIT");
 
-    map()->completePart(0, 0, 90);
+    PartCompletion(*map(), *account).complete({0, 0}, 90);
     lines.clear();
     int completions = 0;
     account->saveGame([&] { ++completions; });

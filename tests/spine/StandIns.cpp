@@ -67,13 +67,16 @@ void TestPart::dispose() {
     CGameScreenLevelLayer::dispose();
 }
 
-TestPlayMenu::TestPlayMenu(std::shared_ptr<TestPart> level_) : level(std::move(level_)) {
-    userPartData = KLG::getProxy<MapProxy>(MapProxy::NAME)->getUserLevelPart(level->gameData->name);
-}
+TestPlayMenu::TestPlayMenu(std::shared_ptr<TestPart> level_) : level(std::move(level_)) {}
 
 void TestPlayMenu::setMode(const std::string& value) {
     mode = value;
     journal().events.push_back("mode " + level->tag() + " " + value);
+}
+
+void TestPlayMenu::showCompleted(int best) {
+    bestShown = best;
+    setMode(PlayMenuState::PART_COMPLETED);
 }
 
 TestClassicScreen::TestClassicScreen(std::shared_ptr<TestPart> level, std::shared_ptr<TestPlayMenu> menu)

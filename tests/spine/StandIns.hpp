@@ -56,14 +56,14 @@ public:
     explicit TestPlayMenu(std::shared_ptr<TestPart> level);
     const std::string& getMode() const override { return mode; }
     void setMode(const std::string& value) override;
-    std::shared_ptr<UserLevelPartDataVO> getUserPartData() const override { return userPartData; }
     int getScore() const override { return score; }
     bool tutorialShown() const override { return tutorial; }
+    void showCompleted(int best) override;
 
     std::shared_ptr<TestPart> level;
     std::string mode = PlayMenuState::PLAY;
-    std::shared_ptr<UserLevelPartDataVO> userPartData;
     int score = 0;
+    int bestShown = -1;  // the best score the completed panel was given
     bool tutorial = false;
 };
 

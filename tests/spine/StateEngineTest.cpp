@@ -177,14 +177,20 @@ TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
     EXPECT_EQ(record(0, 0)->status, "completed");
 }
 
+// A save repaired down to A1 alone, and A3 played: it plays without a record, and its win
+// records nothing but still shows its panel and saves.
 TEST_F(StateEngineFlow, CompletingAPartWithoutAProgressRecordRecordsNothingAndGoesOn) {
-    rig->playPart(0, 0);
-    rig->storyScreen()->interfaceLayer->userPartData = nullptr;  // a repaired save lacked it
+    rig->playPart(0, 2);
+    ASSERT_NE(rig->storyScreen(), nullptr);
+    ASSERT_EQ(record(0, 2), nullptr);
+    rig->storyScreen()->interfaceLayer->score = 800;
     rig->engine().setState("prtcmpltd");
     EXPECT_TRUE(rig->log.has("::[PartCompletion]- no progress record for the completed part"));
     EXPECT_EQ(rig->storyScreen()->interfaceLayer->mode, "prtcmpltd");
+    EXPECT_EQ(rig->storyScreen()->interfaceLayer->bestShown, 0);
     EXPECT_EQ(record(0, 0)->status, "");
-    EXPECT_NE(record(0, 1), nullptr);
+    EXPECT_EQ(record(0, 2), nullptr);
+    EXPECT_TRUE(rig->log.has("::[AccountProxy]- game saved"));
 }
 
 TEST_F(StateEngineFlow, CompletingAChaptersLastPartOpensTheNextChapter) {
@@ -227,6 +233,36 @@ TEST_F(StateEngineFlow, TheLastPartEndsTheStoryTheFirstTimeAndShowsTheMapAfter) 
         ASSERT_TRUE(rig->until([&] { return rig->menuScreen() != nullptr; }));
         EXPECT_EQ(rig->menuScreen()->name, secondTime ? MAP : END_GAME);
         EXPECT_EQ(journal().count("dispose G59"), 1);
+    }
+}
+
+// The story's end on stand-in parts registered for chapter F: the first win of F10 shows
+// the story end and saves the story as finished, which a restart finds; a win after that
+// goes to the map.
+TEST_F(StateEngineFlow, TheStoryEndIsSavedAndAWinAfterARestartGoesToTheMap) {
+    for (int level = 0; level < 6; ++level) {
+        for (int part = 0; part < GameGenerators::partCount(level); ++part) rig->map().openNewPart(level, part);
+    }
+    struct Round {
+        int score;
+        std::string screen;
+        int best;
+    } rounds[] = {{700, END_GAME, 700}, {650, MAP, 700}};
+    for (const Round& round : rounds) {
+        rig->playPart(5, 9);
+        ASSERT_NE(rig->storyScreen(), nullptr);
+        rig->storyScreen()->interfaceLayer->score = round.score;
+        rig->engine().setState("prtcmpltd");
+        ASSERT_TRUE(rig->until([&] { return rig->menuScreen() != nullptr; }));
+        EXPECT_EQ(rig->menuScreen()->name, round.screen);
+
+        rig.reset();
+        rig = std::make_unique<SpineRig>(storage.path);
+        EXPECT_TRUE(rig->account().data().storyFinished) << round.screen;
+        ASSERT_NE(record(5, 9), nullptr);
+        EXPECT_EQ(record(5, 9)->status, "completed");
+        EXPECT_EQ(record(5, 9)->score, round.best);
+        EXPECT_EQ(record(6, 0), nullptr);
     }
 }
 

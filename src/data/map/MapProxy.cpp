@@ -8,7 +8,6 @@
 
 #include "assets/EmbededAssets.hpp"
 #include "console.hpp"
-#include "data/map/model/MapStatuses.hpp"
 
 void MapProxy::initialize() {
     data_.gameMapLevelData.clear();
@@ -70,6 +69,14 @@ std::shared_ptr<UserLevelPartDataVO> MapProxy::getUserLevelPart(std::string_view
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<UserLevelPartDataVO> MapProxy::partRecord(const OpenGameParamVO& part) const {
+    const auto& levels = data_.visitedMapData.userMapLevelData;
+    if (part.levelNumber < 0 || part.levelNumber >= int(levels.size())) return nullptr;
+    const auto& parts = levels[std::size_t(part.levelNumber)]->parts;
+    if (part.partNumber < 0 || part.partNumber >= int(parts.size())) return nullptr;
+    return parts[std::size_t(part.partNumber)];
 }
 
 namespace {
@@ -146,7 +153,7 @@ void MapProxy::openNewPart(int level, int part) {
     auto& levels = data_.visitedMapData.userMapLevelData;
     const auto& map = data_.gameMapLevelData;
     const int levelCount = int(levels.size());
-    if (level >= 0 && level < levelCount && part >= 0 && part < int(levels[std::size_t(level)]->parts.size())) return;
+    if (partRecord({level, part})) return;
 
     const bool onMap = level >= 0 && level < int(map.size()) && part >= 0 &&
                        part < int(map[std::size_t(level)].parts.size());
@@ -181,15 +188,4 @@ OpenGameParamVO MapProxy::getNextPart(int level, int part) const {
 bool MapProxy::isLastPart(int level, int part) const {
     const auto& map = data_.gameMapLevelData;
     return !map.empty() && level == int(map.size()) - 1 && part == int(map.back().parts.size()) - 1;
-}
-
-bool MapProxy::completePart(int level, int part, int score) {
-    auto& levels = data_.visitedMapData.userMapLevelData;
-    if (level < 0 || level >= int(levels.size())) return false;
-    auto& parts = levels[std::size_t(level)]->parts;
-    if (part < 0 || part >= int(parts.size())) return false;
-    UserLevelPartDataVO& record = *parts[std::size_t(part)];
-    record.status = MapStatuses::COMPLETED;
-    if (score > record.score) record.score = score;
-    return true;
 }

@@ -29,6 +29,8 @@ public:
     int getUserLevelIndex(std::string_view levelName) const;
     int getUserLastLevelIndex() const;
     std::shared_ptr<UserLevelPartDataVO> getUserLevelPart(std::string_view name) const;
+    // The progress record of a part, by chapter and part index; null while it is not open.
+    std::shared_ptr<UserLevelPartDataVO> partRecord(const OpenGameParamVO& part) const;
     int getLevelPartGoal(std::string_view levelPartName) const;
     std::optional<std::string> getLevelNameFromPartName(std::string_view levelPartName) const;
     int getTotalLevelGoal(const LevelDataVO& level) const;
@@ -46,9 +48,6 @@ public:
     OpenGameParamVO getNextPart(int level, int part) const;
     // True for the last part of the last chapter, which ends the story.
     bool isLastPart(int level, int part) const;
-    // Marks an opened part "completed" and raises its best score to score when that is
-    // higher. False, changing nothing, when the part has no record.
-    bool completePart(int level, int part, int score);
 
 private:
     MapDataVO data_;

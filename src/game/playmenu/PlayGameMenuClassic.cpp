@@ -10,7 +10,6 @@
 #include "console.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "data/map/MapProxy.hpp"
-#include "data/map/model/MapStatuses.hpp"
 #include "game/SoundList.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/playmenu/ClassicTutorialVC.hpp"
@@ -34,15 +33,22 @@ constexpr int kAlertFrom = 11;
 }  // namespace
 
 PlayGameMenuClassic::PlayGameMenuClassic(std::shared_ptr<CGameScreenLevelLayer> gameLayer_)
-    : gameLayer(std::move(gameLayer_)), mode(PlayMenuState::PLAY), mapProxy(KLG::getProxy<MapProxy>(MapProxy::NAME)) {
+    : gameLayer(std::move(gameLayer_)),
+      mode(PlayMenuState::PLAY),
+      part_{gameLayer->gameData->levelNumber, gameLayer->gameData->partNumber} {
     const CGamePartData& part = *gameLayer->gameData;
-    userPartData = mapProxy->getUserLevelPart(part.name);
-    if (!userPartData) console("no progress record for " + part.name + ": its play is not recorded", *this);
+    const auto mapProxy = KLG::getProxy<MapProxy>(MapProxy::NAME);
+    if (const auto record = mapProxy->partRecord(part_)) {
+        bestScore_ = record->score;
+    } else {
+        console("no progress record for " + part.name + ": its play is not recorded", *this);
+    }
 
     mainAtlasPack = KLG::assetMan()->getTextureAtlas(AssetsENUM::UITOOLS);
     playControl = std::make_shared<InGameControlVC>(mainAtlasPack);
-    playControl->highScore(userPartData ? userPartData->score : 0);
+    playControl->highScore(bestScore_);
     score(0);
+    // The goal is the story map's for the part of that name: 0 for a name it lacks.
     playControl->goal(mapProxy->getLevelPartGoal(part.name));
     addChild(playControl);
 
@@ -147,10 +153,14 @@ void PlayGameMenuClassic::modeResume() {
     pausePanel->hide();
 }
 
+void PlayGameMenuClassic::showCompleted(int bestScore) {
+    bestScore_ = bestScore;
+    setMode(PlayMenuState::PART_COMPLETED);
+}
+
 void PlayGameMenuClassic::modeCompleted() {
     playControl->hide();
     fillCaptions();
-    recordBestScore();
     pausePanel->show(PlayMenuState::PART_COMPLETED);
 }
 
@@ -161,27 +171,14 @@ void PlayGameMenuClassic::modeFailed() {
 }
 
 void PlayGameMenuClassic::fillCaptions() {
-    const CGamePartData& part = *gameLayer->gameData;
-    pausePanel->captionCurrentPart->setText(std::to_string(part.levelNumber + 1) + "/" +
-                                            std::to_string(part.partNumber + 1));
+    pausePanel->captionCurrentPart->setText(std::to_string(part_.levelNumber + 1) + "/" +
+                                            std::to_string(part_.partNumber + 1));
     pausePanel->captionCurrentScore->setText(std::to_string(_score));
-    pausePanel->captionCurrentHightScore->setText(std::to_string(userPartData ? userPartData->score : playControl->highScore()));
-}
-
-void PlayGameMenuClassic::recordBestScore() {
-    if (!userPartData) {
-        console("no progress record for " + gameLayer->gameData->name + ": the completion is not recorded", *this);
-        return;
-    }
-    if (_score > userPartData->score) userPartData->score = _score;
-    pausePanel->captionCurrentHightScore->setText(std::to_string(userPartData->score));
-    userPartData->status = MapStatuses::COMPLETED;
-    mapProxy->addUserLevelPart(userPartData);
+    pausePanel->captionCurrentHightScore->setText(std::to_string(bestScore_));
 }
 
 void PlayGameMenuClassic::dispose() {
     console("dispose", *this);
-    userPartData.reset();
     if (stageListener_) removeEventListener("addedToStage", stageListener_);
     stageListener_ = 0;
     tutorial_.close();

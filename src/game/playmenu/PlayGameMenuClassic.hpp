@@ -4,6 +4,7 @@
 
 #include "game/playmenu/IPlayGameMenuClassic.hpp"
 #include "game/playmenu/TutorialCover.hpp"
+#include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
@@ -12,17 +13,18 @@ class Timer;
 }
 class CGameScreenLevelLayer;
 class InGameControlVC;
-class MapProxy;
 class PausePanelVC;
 
 // The play menu of a story part, drawn over it: it counts the part's time down once a
 // second, keeps the running score, and when time is up sends "prtcmpltd" when the score
 // reached the part's goal and "prtfaild" otherwise. The state engine switches it between
-// play, pause, completed and failed (setMode); it records a completed part's best score,
-// shows the first-play tutorial and holds the HUD and the panel.
+// play, pause, completed and failed (setMode, showCompleted); it shows the part's best
+// score as it is given, the first-play tutorial, and holds the HUD and the panel.
 class PlayGameMenuClassic : public display::Sprite, public IPlayGameMenuClassic {
 public:
     // Made by the state engine right after the part, whose record is complete by then.
+    // The part's progress record gives the best score shown; a part without one (a
+    // repaired save) plays, and nothing of it is recorded.
     explicit PlayGameMenuClassic(std::shared_ptr<CGameScreenLevelLayer> gameLayer);
     ~PlayGameMenuClassic() override;
 
@@ -41,17 +43,17 @@ public:
 
     const std::string& getMode() const override { return mode; }
     bool tutorialShown() const override { return tutorial_.isOpen(); }
-    std::shared_ptr<UserLevelPartDataVO> getUserPartData() const override { return userPartData; }
     int getScore() const override { return _score; }
+    void showCompleted(int bestScore) override;
+
+    // The part played, as the map and the progress name it.
+    const OpenGameParamVO& part() const { return part_; }
 
     int secondsLeft() const { return _duration; }
     const std::shared_ptr<PausePanelVC>& panel() const { return pausePanel; }
 
     std::shared_ptr<CGameScreenLevelLayer> gameLayer;
     std::shared_ptr<InGameControlVC> playControl;
-    // Null when the progress tree has no record of the part (a repaired save): then the
-    // part plays, and nothing of it is recorded.
-    std::shared_ptr<UserLevelPartDataVO> userPartData;
     std::string mode;
 
 private:
@@ -59,7 +61,6 @@ private:
     void stopClock();
     void startClock();
     void fillCaptions();
-    void recordBestScore();
 
     void modeHide();
     void modePause();
@@ -67,7 +68,8 @@ private:
     void modeCompleted();
     void modeFailed();
 
-    std::shared_ptr<MapProxy> mapProxy;
+    OpenGameParamVO part_;
+    int bestScore_ = 0;
     int _duration = 0;
     std::shared_ptr<host::Timer> timer;
     int tickListener_ = 0;

@@ -1,17 +1,16 @@
 #pragma once
-#include <memory>
+#include <functional>
 #include <string_view>
 
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 
 class AccountProxy;
 class MapProxy;
-struct UserLevelPartDataVO;
 
-// What winning a story part does to the player's progress: the part's record is marked
-// completed, the next part is opened (or, on the story's last part, its best score is kept
-// and the story is marked finished the first time) and the game is saved. Where play goes
-// next is the caller's to show.
+// Everything winning a story part does to the player's progress, in one place: the part's
+// record becomes "completed" with its best score raised, the next part opens (after the
+// story's last part, the story is marked finished instead), the caller shows where the
+// win leads, and the game is saved.
 class PartCompletion {
 public:
     enum class Next {
@@ -20,13 +19,22 @@ public:
         Map,             // the last part, won again
     };
 
+    // What a win led to, for the caller to show.
+    struct Result {
+        Next next = Next::CompletedPanel;
+        // The part's best score after the win; 0 when its record is missing.
+        int bestScore = 0;
+    };
+    using Show = std::function<void(const Result&)>;
+
     PartCompletion(MapProxy& map, AccountProxy& account) : map_(map), account_(account) {}
 
     std::string_view className() const { return "PartCompletion"; }
 
-    // `record` is the part's progress record as the play menu holds it; a repaired save may
-    // lack it, and then nothing is recorded for the part but play goes on.
-    Next complete(const OpenGameParamVO& part, const std::shared_ptr<UserLevelPartDataVO>& record, int score);
+    // `part` was won with `score`. `show` runs once the progress holds the win and before
+    // it is saved. A part missing from the progress tree (a repaired save) is not
+    // recorded; the rest goes on.
+    Result complete(const OpenGameParamVO& part, int score, const Show& show = {});
 
 private:
     MapProxy& map_;

@@ -290,18 +290,17 @@ void StateEngine::gameCompleted() {
     auto level = story->getLevelLayer();
     level->completed = true;
     const OpenGameParamVO part{level->gameData->levelNumber, level->gameData->partNumber};
-    // Every part but the story's last shows its completed panel first: the play menu raises
-    // the record's best score there, so the save that follows holds it.
-    if (!mapProxy->isLastPart(part.levelNumber, part.partNumber)) {
-        level->pause();
-        menu->setMode(PlayMenuState::PART_COMPLETED);
-    }
-    switch (PartCompletion(*mapProxy, *accountProxy).complete(part, menu->getUserPartData(), menu->getScore())) {
-        case PartCompletion::Next::StoryEnd: sendState(ApplicationStates::OPEN_ENDGAME); return;
-        case PartCompletion::Next::Map: sendState(ApplicationStates::OPEN_MAP); return;
-        case PartCompletion::Next::CompletedPanel: break;
-    }
-    KLG::soundMan()->stopAllSounds();
+    PartCompletion(*mapProxy, *accountProxy).complete(part, menu->getScore(), [&](const PartCompletion::Result& won) {
+        switch (won.next) {
+            case PartCompletion::Next::StoryEnd: sendState(ApplicationStates::OPEN_ENDGAME); return;
+            case PartCompletion::Next::Map: sendState(ApplicationStates::OPEN_MAP); return;
+            case PartCompletion::Next::CompletedPanel:
+                level->pause();
+                menu->showCompleted(won.bestScore);
+                KLG::soundMan()->stopAllSounds();
+                return;
+        }
+    });
 }
 
 void StateEngine::gameFailed() {

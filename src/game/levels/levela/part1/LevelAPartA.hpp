@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levela/part1/LevelPartData.hpp"
 
 namespace levela::part1 {
 
 // Part A1: six landing flies, two of them may land; the aim box reaches to x = 15.
-class LevelAPartA final : public CGameScreenLevelLayer {
+class LevelAPartA final : public ChapterPart<Chapter, LevelAPartA, LevelPartData> {
 public:
-    LevelAPartA();
-
     std::string_view className() const override { return "LevelAPartA"; }
 };
 

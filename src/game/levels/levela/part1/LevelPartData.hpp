@@ -1,12 +1,9 @@
 #pragma once
-#include "game/bonus/Bonus.hpp"
-#include "game/levels/levela/LevelAPartData.hpp"
+#include "game/levels/levela/LevelAChapter.hpp"
 
 namespace levela::part1 {
 
-// The record of part A1.
-struct LevelPartData : LevelAPartData {
-    LevelPartData() : LevelAPartData(0, {Bonus::BONUS_SUPERTARGET}) {}
-};
+// The record of part A1: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelAPartA> {};
 
 }  // namespace levela::part1

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levela/part2/LevelPartData.hpp"
 
 namespace levela::part2 {
 
 // Part A2: six landing flies, two of them may land.
-class LevelAPartB final : public CGameScreenLevelLayer {
+class LevelAPartB final : public ChapterPart<Chapter, LevelAPartB, LevelPartData> {
 public:
-    LevelAPartB();
-
     std::string_view className() const override { return "LevelAPartB"; }
 };
 

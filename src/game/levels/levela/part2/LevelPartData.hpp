@@ -1,12 +1,9 @@
 #pragma once
-#include "game/bonus/Bonus.hpp"
-#include "game/levels/levela/LevelAPartData.hpp"
+#include "game/levels/levela/LevelAChapter.hpp"
 
 namespace levela::part2 {
 
-// The record of part A2.
-struct LevelPartData : LevelAPartData {
-    LevelPartData() : LevelAPartData(1, {Bonus::BONUS_SUPERTARGET}) {}
-};
+// The record of part A2: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelAPartB> {};
 
 }  // namespace levela::part2

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levela/part3/LevelPartData.hpp"
 
 namespace levela::part3 {
 
 // Part A3: four landing flies, one may land; a gold fly brings the aim preview.
-class LevelAPartC final : public CGameScreenLevelLayer {
+class LevelAPartC final : public ChapterPart<Chapter, LevelAPartC, LevelPartData> {
 public:
-    LevelAPartC();
-
     std::string_view className() const override { return "LevelAPartC"; }
 };
 

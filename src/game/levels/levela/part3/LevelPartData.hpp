@@ -1,12 +1,9 @@
 #pragma once
-#include "game/bonus/Bonus.hpp"
-#include "game/levels/levela/LevelAPartData.hpp"
+#include "game/levels/levela/LevelAChapter.hpp"
 
 namespace levela::part3 {
 
-// The record of part A3.
-struct LevelPartData : LevelAPartData {
-    LevelPartData() : LevelAPartData(2, {Bonus::BONUS_SUPERTARGET}) {}
-};
+// The record of part A3: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelAPartC> {};
 
 }  // namespace levela::part3

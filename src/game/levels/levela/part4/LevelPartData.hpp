@@ -1,12 +1,9 @@
 #pragma once
-#include "game/bonus/Bonus.hpp"
-#include "game/levels/levela/LevelAPartData.hpp"
+#include "game/levels/levela/LevelAChapter.hpp"
 
 namespace levela::part4 {
 
-// The record of part A4.
-struct LevelPartData : LevelAPartData {
-    LevelPartData() : LevelAPartData(3, {Bonus::BONUS_SUPERTARGET}) {}
-};
+// The record of part A4: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelAPartD> {};
 
 }  // namespace levela::part4

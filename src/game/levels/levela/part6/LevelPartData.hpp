@@ -1,12 +1,9 @@
 #pragma once
-#include "game/bonus/Bonus.hpp"
-#include "game/levels/levela/LevelAPartData.hpp"
+#include "game/levels/levela/LevelAChapter.hpp"
 
 namespace levela::part6 {
 
-// The record of part A6.
-struct LevelPartData : LevelAPartData {
-    LevelPartData() : LevelAPartData(5, {Bonus::BONUS_POTION_BEE, Bonus::BONUS_SUPERTARGET}) {}
-};
+// The record of part A6: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelAPartF> {};
 
 }  // namespace levela::part6

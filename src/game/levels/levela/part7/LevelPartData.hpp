@@ -1,12 +1,9 @@
 #pragma once
-#include "game/bonus/Bonus.hpp"
-#include "game/levels/levela/LevelAPartData.hpp"
+#include "game/levels/levela/LevelAChapter.hpp"
 
 namespace levela::part7 {
 
-// The record of part A7.
-struct LevelPartData : LevelAPartData {
-    LevelPartData() : LevelAPartData(6, {Bonus::BONUS_POTION_BEE, Bonus::BONUS_SUPERTARGET}) {}
-};
+// The record of part A7: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelAPartG> {};
 
 }  // namespace levela::part7

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part1/LevelPartData.hpp"
 
 namespace levelb::part1 {
 
 // Part B1: three flies, a gold fly and a bee.
-class LevelBPartA final : public CGameScreenLevelLayer {
+class LevelBPartA final : public ChapterPart<Chapter, LevelBPartA, LevelPartData> {
 public:
-    LevelBPartA();
-
     std::string_view className() const override { return "LevelBPartA"; }
 };
 

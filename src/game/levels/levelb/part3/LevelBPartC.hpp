@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part3/LevelPartData.hpp"
 
 namespace levelb::part3 {
 
 // Part B3: part B2 and the first blood-sucking fly.
-class LevelBPartC final : public CGameScreenLevelLayer {
+class LevelBPartC final : public ChapterPart<Chapter, LevelBPartC, LevelPartData> {
 public:
-    LevelBPartC();
-
     std::string_view className() const override { return "LevelBPartC"; }
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelb/LevelBPartData.hpp"
+#include "game/levels/levelb/LevelBChapter.hpp"
 
 namespace levelb::part3 {
 
-// The record of part B3.
-struct LevelPartData : LevelBPartData {
-    LevelPartData() : LevelBPartData(2, 80) {}
-};
+// The record of part B3: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelBPartC> {};
 
 }  // namespace levelb::part3

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part4/LevelPartData.hpp"
 
 namespace levelb::part4 {
 
 // Part B4: two flies, a blood-sucking fly, two gold flies and two bees.
-class LevelBPartD final : public CGameScreenLevelLayer {
+class LevelBPartD final : public ChapterPart<Chapter, LevelBPartD, LevelPartData> {
 public:
-    LevelBPartD();
-
     std::string_view className() const override { return "LevelBPartD"; }
 };
 

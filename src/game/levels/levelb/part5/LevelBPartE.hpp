@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part5/LevelPartData.hpp"
 
 namespace levelb::part5 {
 
 // Part B5: as B4.
-class LevelBPartE final : public CGameScreenLevelLayer {
+class LevelBPartE final : public ChapterPart<Chapter, LevelBPartE, LevelPartData> {
 public:
-    LevelBPartE();
-
     std::string_view className() const override { return "LevelBPartE"; }
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelb/LevelBPartData.hpp"
+#include "game/levels/levelb/LevelBChapter.hpp"
 
 namespace levelb::part5 {
 
-// The record of part B5.
-struct LevelPartData : LevelBPartData {
-    LevelPartData() : LevelBPartData(4, 80) {}
-};
+// The record of part B5: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelBPartE> {};
 
 }  // namespace levelb::part5

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part6/LevelPartData.hpp"
 
 namespace levelb::part6 {
 
 // Part B6: two flies, two blood-sucking flies, a gold fly and two bees.
-class LevelBPartF final : public CGameScreenLevelLayer {
+class LevelBPartF final : public ChapterPart<Chapter, LevelBPartF, LevelPartData> {
 public:
-    LevelBPartF();
-
     std::string_view className() const override { return "LevelBPartF"; }
 };
 

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part7/LevelPartData.hpp"
 
 namespace levelb::part7 {
 
 // Part B7: as B6.
-class LevelBPartG final : public CGameScreenLevelLayer {
+class LevelBPartG final : public ChapterPart<Chapter, LevelBPartG, LevelPartData> {
 public:
-    LevelBPartG();
-
     std::string_view className() const override { return "LevelBPartG"; }
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelb/LevelBPartData.hpp"
+#include "game/levels/levelb/LevelBChapter.hpp"
 
 namespace levelb::part7 {
 
-// The record of part B7.
-struct LevelPartData : LevelBPartData {
-    LevelPartData() : LevelBPartData(6, 80) {}
-};
+// The record of part B7: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelBPartG> {};
 
 }  // namespace levelb::part7

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelb/part8/LevelPartData.hpp"
 
 namespace levelb::part8 {
 
 // Part B8: two flies, three blood-sucking flies, a gold fly and two bees that come back sooner.
-class LevelBPartH final : public CGameScreenLevelLayer {
+class LevelBPartH final : public ChapterPart<Chapter, LevelBPartH, LevelPartData> {
 public:
-    LevelBPartH();
-
     std::string_view className() const override { return "LevelBPartH"; }
 };
 

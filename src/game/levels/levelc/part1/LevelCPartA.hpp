@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelc/part1/LevelPartData.hpp"
 
 namespace levelc::part1 {
 
 // Part C1: two flies and three bees.
-class LevelCPartA final : public CGameScreenLevelLayer {
+class LevelCPartA final : public ChapterPart<Chapter, LevelCPartA, LevelPartData> {
 public:
-    LevelCPartA();
-
     std::string_view className() const override { return "LevelCPartA"; }
 };
 

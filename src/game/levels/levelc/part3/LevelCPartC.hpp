@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelc/part3/LevelPartData.hpp"
 
 namespace levelc::part3 {
 
 // Part C3: two flies, a splitting fly and two bees.
-class LevelCPartC final : public CGameScreenLevelLayer {
+class LevelCPartC final : public ChapterPart<Chapter, LevelCPartC, LevelPartData> {
 public:
-    LevelCPartC();
-
     std::string_view className() const override { return "LevelCPartC"; }
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelc/LevelCPartData.hpp"
+#include "game/levels/levelc/LevelCChapter.hpp"
 
 namespace levelc::part4 {
 
-// The record of part C4.
-struct LevelPartData : LevelCPartData {
-    LevelPartData() : LevelCPartData(3, 80) {}
-};
+// The record of part C4: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelCPartD> {};
 
 }  // namespace levelc::part4

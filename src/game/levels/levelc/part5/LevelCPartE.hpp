@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelc/part5/LevelPartData.hpp"
 
 namespace levelc::part5 {
 
 // Part C5: a fly, two splitting flies and two bees; it asks for an advert at its start.
-class LevelCPartE final : public CGameScreenLevelLayer {
+class LevelCPartE final : public ChapterPart<Chapter, LevelCPartE, LevelPartData> {
 public:
-    LevelCPartE();
-
     std::string_view className() const override { return "LevelCPartE"; }
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelc/LevelCPartData.hpp"
+#include "game/levels/levelc/LevelCChapter.hpp"
 
 namespace levelc::part5 {
 
-// The record of part C5.
-struct LevelPartData : LevelCPartData {
-    LevelPartData() : LevelCPartData(4, 70) {}
-};
+// The record of part C5: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelCPartE> {};
 
 }  // namespace levelc::part5

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelc/part6/LevelPartData.hpp"
 
 namespace levelc::part6 {
 
 // Part C6: two splitting flies and two bees; every prey point comes from their pieces.
-class LevelCPartF final : public CGameScreenLevelLayer {
+class LevelCPartF final : public ChapterPart<Chapter, LevelCPartF, LevelPartData> {
 public:
-    LevelCPartF();
-
     std::string_view className() const override { return "LevelCPartF"; }
 };
 

@@ -1,13 +1,11 @@
 #pragma once
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
+#include "game/levels/levelc/part7/LevelPartData.hpp"
 
 namespace levelc::part7 {
 
 // Part C7: two splitting flies, the dragonfly and two bees.
-class LevelCPartG final : public CGameScreenLevelLayer {
+class LevelCPartG final : public ChapterPart<Chapter, LevelCPartG, LevelPartData> {
 public:
-    LevelCPartG();
-
     std::string_view className() const override { return "LevelCPartG"; }
 };
 

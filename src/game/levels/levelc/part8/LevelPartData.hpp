@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelc/LevelCPartData.hpp"
+#include "game/levels/levelc/LevelCChapter.hpp"
 
 namespace levelc::part8 {
 
-// The record of part C8.
-struct LevelPartData : LevelCPartData {
-    LevelPartData() : LevelCPartData(7, 80, LevelCPartData::BONUSES_WITH_FLY_POTION) {}
-};
+// The record of part C8: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelCPartH> {};
 
 }  // namespace levelc::part8

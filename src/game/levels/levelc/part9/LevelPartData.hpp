@@ -1,11 +1,9 @@
 #pragma once
-#include "game/levels/levelc/LevelCPartData.hpp"
+#include "game/levels/levelc/LevelCChapter.hpp"
 
 namespace levelc::part9 {
 
-// The record of part C9.
-struct LevelPartData : LevelCPartData {
-    LevelPartData() : LevelCPartData(8, 85, LevelCPartData::BONUSES_WITH_FLY_POTION) {}
-};
+// The record of part C9: its row of the chapter's table.
+struct LevelPartData final : ChapterRecord<Chapter, LevelCPartK> {};
 
 }  // namespace levelc::part9
