@@ -16,7 +16,7 @@
 #include "data/map/model/MapStatuses.hpp"
 #include "tests/crashsave/SaveFile.hpp"
 #include "tests/e2e/RunnerSession.hpp"
-#include "tests/e2e/StoryPlay.hpp"
+#include "tests/e2e/StoryMap.hpp"
 #include "tests/e2e/StoryPlayer.hpp"
 
 namespace crashsave {
@@ -32,16 +32,12 @@ inline const std::string kSize = std::to_string(kW) + "x" + std::to_string(kH);
 // The frames of a launch that plays a part: the menu is looked at, STORY tapped, the map
 // looked at, the part's button tapped, the part looked at; the pulls follow.
 inline constexpr std::uint64_t kMenuFrame = 120, kMapFrame = 240, kPartFrame = 300;
-// The HUD's figures: its captions are the pause button's, the countdown, the best, the
-// score and the goal.
+// The HUD's figures.
 struct Hud {
-    int secondsLeft = -1, score = -1, goal = -1;
+    int secondsLeft = 0, score = 0, goal = 0;
     static Hud of(const Dump& d) {
-        const Dump hud = d.inside(d.find("InGameControlVC"));
-        const auto fields = hud.all("TextField");
-        if (fields.size() < 5) return {};
-        return {std::atoi(fields[1]->text.c_str()), std::atoi(fields[3]->text.c_str()),
-                std::atoi(fields[4]->text.c_str())};
+        using e2e::PartScene;
+        return {PartScene::hudField(d, 1), PartScene::hudField(d, 3), PartScene::hudField(d, 4)};
     }
 };
 
@@ -111,7 +107,7 @@ inline std::optional<Layout> readLayout(const fs::path& dir, std::string& why) {
     if (!story) return why = "no STORY button: " + run.lastDump(), std::nullopt;
     layout.story = *story;
     run.tap(kMenuFrame + 1, story);
-    layout.parts = storyplay::partButtonsOfA(run.look(kMapFrame));
+    layout.parts = e2e::storymap::partButtons(run.look(kMapFrame), 0);
     if (layout.parts.size() != 7) return why = "no chapter A buttons: " + run.lastDump(), std::nullopt;
     run.finish(run.frame());
     return layout;
@@ -122,14 +118,14 @@ inline std::optional<Layout> readLayout(const fs::path& dir, std::string& why) {
 // frame whose pass ends the part. The run waits on the frame before it. None when the part
 // was not playing all along.
 inline std::optional<std::uint64_t> playToTheLastFrame(RunnerSession& run) {
-    e2e::StoryPlayer player(run, 15, storyplay::kPond, kW, kH);
+    e2e::StoryPlayer player(run, {kW, kH});
     // A turn looks at its first frames and may end two seconds later: it stops in time.
     while (player.turn() && Hud::of(player.last).secondsLeft > 6) {
     }
     std::uint64_t f = run.frame();
     Dump d = run.look(f);
     const int shown = Hud::of(d).secondsLeft;
-    if (!e2e::StoryPlayer::playing(d) || shown < 2) return std::nullopt;
+    if (!e2e::PartScene::playing(d) || shown < 2) return std::nullopt;
     while (Hud::of(d).secondsLeft == shown && !panelUp(d) && f < kPartFrame + 62 * 60) d = run.look(++f);
     const int now = Hud::of(d).secondsLeft;
     if (panelUp(d) || now != shown - 1) return std::nullopt;
