@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "tests/e2e/RunnerSession.hpp"
@@ -71,11 +73,14 @@ public:
             if (shown == chapter) return map;
             const Shown* land = storymap::island(map, shown);
             if (shown < 0 || !land) return failed("no island shown on the map");
-            // Over the island's picture, above its part buttons, a good part of its width.
+            // From a spot of the island's picture clear of its buttons and its lock (a drag
+            // begun on a button slides back), over a good part of its width.
             const double left = std::max(land->x, 0.0), right = std::min(land->x + land->w, double(screen_.width));
-            const double y = land->y + land->h * 0.3, reach = (right - left) * 0.6;
-            const double from = shown < chapter ? right - (right - left) * 0.1 : left + (right - left) * 0.1;
-            run_.drag(run_.frame(), from, y, shown < chapter ? from - reach : from + reach, y, 10);
+            const double reach = (right - left) * 0.6;
+            const bool toNext = shown < chapter;
+            const auto start = clearSpot(map, *land, toNext ? right - reach * 0.1 : left + reach * 0.1, toNext ? -1 : 1);
+            if (!start) return failed("no clear spot on island " + std::to_string(shown) + " to swipe from");
+            run_.drag(run_.frame(), start->x, start->y, toNext ? start->x - reach : start->x + reach, start->y, 10);
             map = run_.look(run_.frame() + 60);
         }
         return failed("the map did not bring island " + std::to_string(chapter));
@@ -221,6 +226,24 @@ public:
     static bool settled(const Dump& d) { return d.has("ApplicationRoot") && !d.has("LoadingPanelVC"); }
 
 private:
+    // A spot of the island's picture, on screen, on no part button or lock, from `x` on in
+    // the direction `step` (-1: leftward), in its upper half.
+    std::optional<Spot> clearSpot(const Dump& map, const Shown& land, double x, int step) const {
+        const Dump on = map.inside(storymap::island(map, storymap::shownIsland(map, screen_.width)));
+        std::vector<const Shown*> blocked = on.all("PartButtonTM");
+        if (const Shown* lock = on.textured("kilit.atfsoli")) blocked.push_back(lock);
+        for (double dx = 0; dx < land.w * 0.5; dx += land.w * 0.04)
+            for (double share : {0.3, 0.2, 0.4, 0.12, 0.5}) {
+                const Spot p{x + step * dx, land.y + land.h * share};
+                if (p.x < 2 || p.x > screen_.width - 2 || p.y < 2 || p.y > screen_.height - 2) continue;
+                bool clear = true;
+                for (const Shown* b : blocked)
+                    if (p.x >= b->x - 4 && p.x <= b->x + b->w + 4 && p.y >= b->y - 4 && p.y <= b->y + b->h + 4) clear = false;
+                if (clear) return p;
+            }
+        return std::nullopt;
+    }
+
     Dump failed(std::string reason) {
         why = std::move(reason);
         detail = run_.error() + "\n" + run_.lastDump();

@@ -155,8 +155,9 @@ TEST(Panel, ButtonsSendTheirStatesOnTheFirstTapOnly) {
         hud.frame();
         EXPECT_EQ(hud.states(), c.sent) << c.mode << " " << c.button;
         EXPECT_EQ(hud.started(SoundList::TAB_01), 1) << c.mode << " " << c.button;
-        if (c.button == "repeat") {
-            const auto* part = std::any_cast<OpenGameParamVO>(&hud.rig.states->params.front());
+        // "repeat" and "next" carry the part played.
+        if (c.button == "repeat" || c.button == "next") {
+            const auto* part = std::any_cast<OpenGameParamVO>(&hud.rig.states->params.back());
             ASSERT_NE(part, nullptr);
             EXPECT_EQ(*part, (OpenGameParamVO{c.part.levelNumber, c.part.partNumber}));
         }

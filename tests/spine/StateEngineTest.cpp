@@ -154,6 +154,30 @@ TEST_F(StateEngineFlow, PauseOnAMenuOnlyPausesTheSounds) {
     EXPECT_NE(rig->menuScreen(), nullptr);
 }
 
+// Each state takes its one parameter type: a part sent in another shape, or not at all,
+// opens nothing, and the log says so.
+TEST_F(StateEngineFlow, AStateWithoutItsParameterTypeIsIgnored) {
+    rig->showMenu("pnmap");
+    const std::pair<const char*, std::any> sent[] = {
+        {"pngame", std::make_shared<OpenGameParamVO>(OpenGameParamVO{0, 0})},
+        {"pngame", std::any{}},
+        {"restrt", std::string("G00")},
+        {"addSound", GameSoundsGroup{}},
+    };
+    for (const auto& [state, param] : sent) {
+        journal().clear();
+        rig->log.fresh();
+        rig->engine().setState(state, param);
+        for (int i = 0; i < 10; ++i) rig->frame();
+        EXPECT_TRUE(journal().events.empty()) << state;
+        EXPECT_TRUE(rig->log.has(std::string("::[StateEngine]- \"") + state + "\" is ignored: it came without its parameter"))
+            << state;
+        ASSERT_NE(rig->menuScreen(), nullptr);
+        EXPECT_EQ(rig->menuScreen()->name, MAP);
+        EXPECT_FALSE(loaderShown()) << state;
+    }
+}
+
 TEST_F(StateEngineFlow, CompletingAPartRecordsItOpensTheNextAndSaves) {
     rig->playPart(0, 0);
     TestClassicScreen* screen = rig->storyScreen();
@@ -303,7 +327,7 @@ TEST_F(StateEngineFlow, NextPartCrossesIntoTheNextChapter) {
     rig->engine().setState("prtcmpltd");
     journal().clear();
     rig->engine().setState("hide");
-    rig->engine().setState("nextgm");
+    rig->engine().setState("nextgm", OpenGameParamVO{0, 6});  // as the panel of G06 sends it
     EXPECT_TRUE(loaderShown());
     // Chapter A's pictures go now: its part, already stopped by its completion, is hidden.
     EXPECT_FALSE(old->visible());
@@ -354,7 +378,7 @@ TEST_F(StateEngineFlow, NextIntoAChapterOutsideTheTablesGoesToTheMap) {
     rig->engine().setState("prtcmpltd");
     rig->log.fresh();
     rig->engine().setState("hide");
-    rig->engine().setState("nextgm");
+    rig->engine().setState("nextgm", OpenGameParamVO{0, 6});
     ASSERT_TRUE(rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAP; }));
     EXPECT_EQ(rig->root().currentGameScreen, nullptr);
     EXPECT_NE(rig->map().getUserLevelPart("partB1"), nullptr);
@@ -522,20 +546,21 @@ TEST_F(StateEngineFlow, TheNextPartAndTheArcadeRestartStopTheOldPlays) {
         const char* state;
         std::function<void()> open;
         std::string builtScreen;
+        std::any param;  // "nextgm" carries the part whose panel sent it
     } cases[] = {
         {"nextgm",
          [&] {
              rig->map().openNewPart(0, 1);
              rig->playPart(0, 0);
          },
-         "G01"},
+         "G01", OpenGameParamVO{0, 0}},
         {"restrarc",
          [&] {
              rig->engine().setState("pyarcade");
              rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; });
              rig->sounds().addAmbianceSound(ambience);
          },
-         "arcadegame"},
+         "arcadegame", {}},
     };
     for (const Case& c : cases) {
         c.open();
@@ -543,7 +568,7 @@ TEST_F(StateEngineFlow, TheNextPartAndTheArcadeRestartStopTheOldPlays) {
         ASSERT_TRUE(rig->until([&] { return playing(ambience); }, 10)) << c.state;
         rig->engine().setState("pause");
         journal().clear();
-        rig->engine().setState(c.state);
+        rig->engine().setState(c.state, c.param);
         EXPECT_EQ(rig->root().currentScreenName(), c.builtScreen) << c.state;
         EXPECT_FALSE(loaderShown()) << c.state;
         rig->engine().setState("resm");

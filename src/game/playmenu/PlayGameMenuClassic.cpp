@@ -52,7 +52,7 @@ PlayGameMenuClassic::PlayGameMenuClassic(std::shared_ptr<CGameScreenLevelLayer> 
     playControl->goal(mapProxy->getLevelPartGoal(part.name));
     addChild(playControl);
 
-    pausePanel = std::make_shared<PausePanelVC>(mainAtlasPack, this);
+    pausePanel = std::make_shared<PausePanelVC>(mainAtlasPack, part_);
     addChild(pausePanel);
 
     _duration = part.duration;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/playmenu/IPlayGameMenuClassic.hpp"
-#include "game/playmenu/TutorialCover.hpp"
+#include "game/core/hud/TutorialCover.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"

@@ -2,6 +2,7 @@
 
 #include "Main.hpp"
 
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -30,18 +31,26 @@ namespace {
 const std::string GAMESCREEN = "gamescreen";
 const std::string ARCADE_SCREEN_NAME = "arcadegame";
 
-// A part parameter as its senders give it: the record itself or a pointer to one.
-const OpenGameParamVO* gameParamOf(const std::any& params) {
-    if (const auto* value = std::any_cast<OpenGameParamVO>(&params)) return value;
-    if (const auto* shared = std::any_cast<std::shared_ptr<OpenGameParamVO>>(&params)) return shared->get();
-    return nullptr;
+// The engine's handler of a state, as the table holds it.
+using StateHandler = std::function<bool(StateEngine& engine, const std::any& params)>;
+
+// A state without a parameter: whatever it is sent with is not looked at.
+template <class Act>
+StateHandler plain(Act act) {
+    return [act](StateEngine& engine, const std::any&) {
+        act(engine);
+        return true;
+    };
 }
 
-const GameSoundsGroup* soundsGroupOf(const std::any& params) {
-    if (const auto* shared = std::any_cast<std::shared_ptr<GameSoundsGroup>>(&params)) return shared->get();
-    if (const auto* value = std::any_cast<GameSoundsGroup>(&params)) return value;
-    if (const auto* pointer = std::any_cast<const GameSoundsGroup*>(&params)) return *pointer;
-    return nullptr;
+// A state that carries one parameter type; sent with anything else, it does nothing.
+template <class Param, class Act>
+StateHandler carrying(Act act) {
+    return [act](StateEngine& engine, const std::any& params) {
+        const Param* param = std::any_cast<Param>(&params);
+        if (param) act(engine, *param);
+        return param != nullptr;
+    };
 }
 
 std::string gameScreenName(const OpenGameParamVO& part) {
@@ -65,42 +74,40 @@ StateEngine::~StateEngine() {
 }
 
 const std::unordered_map<std::string, StateEngine::Handler>& StateEngine::handlers() {
+    using E = StateEngine;
+    using Part = OpenGameParamVO;
     static const std::unordered_map<std::string, Handler> table = {
-        {ApplicationStates::OPEN_MAINMENU, [](StateEngine& e, const std::any&) { e.openMainMenu(); }},
-        {ApplicationStates::OPEN_MAP, [](StateEngine& e, const std::any&) { e.openMap(); }},
-        {ApplicationStates::OPEN_ENDGAME, [](StateEngine& e, const std::any&) { e.openEndGame(); }},
-        {GameStates::OPEN_GAME,
-         [](StateEngine& e, const std::any& p) {
-             if (const OpenGameParamVO* part = gameParamOf(p)) e.openGame(*part);
-         }},
-        {PlayMenuState::RESTART_GAME,
-         [](StateEngine& e, const std::any& p) {
-             if (const OpenGameParamVO* part = gameParamOf(p)) e.openGame(*part, true, true);
-         }},
-        {PlayMenuState::NEXT_GAME, [](StateEngine& e, const std::any&) { e.nextGame(); }},
-        {GameStates::PLAY_ARCADE, [](StateEngine& e, const std::any&) { e.openAnArcade(); }},
-        {PlayMenuState::RESTART_ARCADE_GAME, [](StateEngine& e, const std::any&) { e.openAnArcade(true); }},
-        {GameStates::CONTROL_PAUSE, [](StateEngine& e, const std::any&) { e.gamePause(); }},
-        {PlayMenuState::RESUME, [](StateEngine& e, const std::any&) { e.resume(); }},
-        {PlayMenuState::PART_COMPLETED, [](StateEngine& e, const std::any&) { e.gameCompleted(); }},
-        {PlayMenuState::PART_FAILED, [](StateEngine& e, const std::any&) { e.gameFailed(); }},
-        {PlayMenuState::HIDE, [](StateEngine& e, const std::any&) { e.hidePlayPanel(); }},
-        {ApplicationStates::REMOVE_CURRENT_GAMEASSETS, [](StateEngine& e, const std::any&) { e.removeCurrentGameAssets(); }},
-        {ApplicationStates::REMOVE_CURRENT_SOUNDS, [](StateEngine& e, const std::any&) { e.removeCurrentSounds(); }},
-        {ApplicationStates::SHOW_LOADER, [](StateEngine&, const std::any&) { root().showLoader(); }},
-        {ApplicationStates::HIDE_LOADER, [](StateEngine&, const std::any&) { root().hideLoader(); }},
-        {ApplicationStates::SAVE_GAME, [](StateEngine& e, const std::any&) { e.accountProxy->saveGame(); }},
+        {ApplicationStates::OPEN_MAINMENU, plain([](E& e) { e.openMainMenu(); })},
+        {ApplicationStates::OPEN_MAP, plain([](E& e) { e.openMap(); })},
+        {ApplicationStates::OPEN_ENDGAME, plain([](E& e) { e.openEndGame(); })},
+        {GameStates::OPEN_GAME, carrying<Part>([](E& e, const Part& part) { e.openChosenPart(part); })},
+        {PlayMenuState::RESTART_GAME, carrying<Part>([](E& e, const Part& part) { e.openGame(part, true, true); })},
+        {PlayMenuState::NEXT_GAME, carrying<Part>([](E& e, const Part& after) { e.nextGame(after); })},
+        {GameStates::PLAY_ARCADE, plain([](E& e) { e.openAnArcade(); })},
+        {PlayMenuState::RESTART_ARCADE_GAME, plain([](E& e) { e.openAnArcade(true); })},
+        {GameStates::CONTROL_PAUSE, plain([](E& e) { e.gamePause(); })},
+        {PlayMenuState::RESUME, plain([](E& e) { e.resume(); })},
+        {PlayMenuState::PART_COMPLETED, plain([](E& e) { e.gameCompleted(); })},
+        {PlayMenuState::PART_FAILED, plain([](E& e) { e.gameFailed(); })},
+        {PlayMenuState::HIDE, plain([](E& e) { e.hidePlayPanel(); })},
+        {ApplicationStates::REMOVE_CURRENT_GAMEASSETS, plain([](E& e) { e.removeCurrentGameAssets(); })},
+        {ApplicationStates::REMOVE_CURRENT_SOUNDS, plain([](E& e) { e.removeCurrentSounds(); })},
+        {ApplicationStates::SHOW_LOADER, plain([](E&) { root().showLoader(); })},
+        {ApplicationStates::HIDE_LOADER, plain([](E&) { root().hideLoader(); })},
+        {ApplicationStates::SAVE_GAME, plain([](E& e) { e.accountProxy->saveGame(); })},
         {ApplicationStates::ADD_SOUND,
-         [](StateEngine&, const std::any& p) {
-             if (const GameSoundsGroup* group = soundsGroupOf(p)) group->registerWith(*KLG::soundMan());
-         }},
+         carrying<std::shared_ptr<GameSoundsGroup>>([](E&, const std::shared_ptr<GameSoundsGroup>& group) {
+             if (group) group->registerWith(*KLG::soundMan());
+         })},
     };
     return table;
 }
 
 void StateEngine::setState(const std::string& state, const std::any& params) {
     const auto& table = handlers();
-    if (const auto handler = table.find(state); handler != table.end()) handler->second(*this, params);
+    const auto handler = table.find(state);
+    if (handler == table.end()) return;
+    if (!handler->second(*this, params)) console("\"" + state + "\" is ignored: it came without its parameter", *this);
 }
 
 // ---- menu screens -------------------------------------------------------------------
@@ -147,12 +154,20 @@ void StateEngine::openEndGame() {
 
 // ---- story parts --------------------------------------------------------------------
 
-void StateEngine::openGame(const OpenGameParamVO& gameParam, bool restart, bool stopSounds) {
+void StateEngine::openChosenPart(const OpenGameParamVO& part) {
+    if (openGame(part)) return;
+    // The screen that asked stays: it takes taps and BACK again.
+    if (auto* shown = dynamic_cast<BaseApplicationScreen*>(root().currentScreen().get())) shown->keptOnScreen();
+}
+
+bool StateEngine::openGame(const OpenGameParamVO& gameParam, bool restart, bool stopSounds) {
     console("open game", *this);
     console("open level numbar : " + std::to_string(gameParam.levelNumber) +
                 " part number : " + std::to_string(gameParam.partNumber),
             *this);
-    if (!GameGenerators::getLevelPartDefination(gameParam.levelNumber, gameParam.partNumber)) {
+    std::optional<GameGenerators::PartEntry> entry =
+        GameGenerators::partEntry(gameParam.levelNumber, gameParam.partNumber);
+    if (!entry || !entry->make) {
         // A chapter the tables lack: no panel is left up, and a menu shown stays. "next" from
         // a part goes to the map, where the part is open: the part left behind has hidden its
         // panel and could not be played on.
@@ -161,64 +176,60 @@ void StateEngine::openGame(const OpenGameParamVO& gameParam, bool restart, bool 
                 *this);
         sendState(ApplicationStates::HIDE_LOADER);
         if (root().currentGameScreen) sendState(ApplicationStates::OPEN_MAP);
-        return;
+        return false;
     }
+    const PartToOpen open{gameParam, std::move(*entry)};
     const int ticket = newTicket();
     if (restart || curLevelIndex == gameParam.levelNumber) {
         // The old part's plays would otherwise come back at the next resume.
         if (stopSounds) KLG::soundMan()->stopAllSounds();
-        onLoadGameAssets(gameParam, restart);
-        return;
+        onLoadGameAssets(open, restart);
+        return true;
     }
     leavePlay();
     KLG::soundMan()->removeAndStopAllSounds();
-    KLG::assetMan()->removeAssetGroupByType(GAMESCREEN, [this, gameParam, restart, ticket](const auto&) {
-        onCompleteRemoveGameAssets(gameParam, restart, ticket);
+    KLG::assetMan()->removeAssetGroupByType(GAMESCREEN, [this, open, restart, ticket](const auto&) {
+        onCompleteRemoveGameAssets(open, restart, ticket);
     });
+    return true;
 }
 
-void StateEngine::onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, bool restart, int ticket) {
+void StateEngine::onCompleteRemoveGameAssets(const PartToOpen& open, bool restart, int ticket) {
     sendState(ApplicationStates::SHOW_LOADER);
-    if (auto sounds = GameGenerators::getLevelSoundsGroup(gameParam.levelNumber)) sounds->registerWith(*KLG::soundMan());
-    std::shared_ptr<TKAssetsGroup> group = GameGenerators::getLevelAssetsGroup(gameParam.levelNumber);
+    if (auto sounds = open.entry.soundsGroup ? open.entry.soundsGroup() : nullptr) sounds->registerWith(*KLG::soundMan());
+    std::shared_ptr<TKAssetsGroup> group = open.entry.assetsGroup ? open.entry.assetsGroup() : nullptr;
     if (!group) {
-        console("no asset group for chapter " + std::to_string(gameParam.levelNumber), *this);
+        console("no asset group for chapter " + std::to_string(open.part.levelNumber), *this);
         sendState(ApplicationStates::HIDE_LOADER);
         return;
     }
-    if (gameParam.levelNumber == 0 && gameParam.partNumber == 0 && accountProxy->data().firstTuto == 1) {
+    if (open.part.levelNumber == 0 && open.part.partNumber == 0 && accountProxy->data().firstTuto == 1) {
         group->textures.emplace_back(AssetsENUM::TUTORIAL_FIRST);
     }
     loadingGroup_ = group->name;
-    KLG::assetMan()->loadGroup(group, [this, name = group->name, gameParam, restart, ticket](const auto&) {
+    KLG::assetMan()->loadGroup(group, [this, name = group->name, open, restart, ticket](const auto&) {
         if (stale(ticket, name)) return;
-        onLoadGameAssets(gameParam, restart);
+        onLoadGameAssets(open, restart);
     });
 }
 
-void StateEngine::onLoadGameAssets(const OpenGameParamVO& gameParam, bool restart) {
+void StateEngine::onLoadGameAssets(const PartToOpen& open, bool restart) {
     loadingGroup_.clear();
     sendState(ApplicationStates::HIDE_LOADER);
-    curLevelIndex = gameParam.levelNumber;
-    const auto& levels = mapProxy->data().visitedMapData.userMapLevelData;
-    const bool recorded = gameParam.levelNumber < int(levels.size()) && levels[std::size_t(gameParam.levelNumber)] &&
-                          gameParam.partNumber < int(levels[std::size_t(gameParam.levelNumber)]->parts.size());
-    if (!recorded) mapProxy->openNewPart(gameParam.levelNumber, gameParam.partNumber);
+    curLevelIndex = open.part.levelNumber;
+    mapProxy->openNewPart(open.part.levelNumber, open.part.partNumber);
 
-    std::shared_ptr<CGameScreenLevelLayer> level =
-        GameGenerators::getLevelPartDefination(gameParam.levelNumber, gameParam.partNumber)();
+    std::shared_ptr<CGameScreenLevelLayer> level = open.entry.make();
     if (!level || !classes_.classicGameScreen) {
         console("the story play screen cannot be built", *this);
         return;
     }
-    showGameScreen(gameScreenName(gameParam), classes_.classicGameScreen(level), restart);
+    showGameScreen(gameScreenName(open.part), classes_.classicGameScreen(level), restart);
 }
 
-void StateEngine::nextGame() {
-    IClassicGameScreen* story = storyScreen();
-    if (!story) return;
-    const auto& data = *story->getLevelLayer()->gameData;
-    openGame(mapProxy->getNextPart(data.levelNumber, data.partNumber), false, true);
+void StateEngine::nextGame(const OpenGameParamVO& after) {
+    if (!storyScreen()) return;
+    openGame(mapProxy->getNextPart(after.levelNumber, after.partNumber), false, true);
 }
 
 // ---- arcade -------------------------------------------------------------------------

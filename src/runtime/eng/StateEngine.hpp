@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include "core/controller/GFiniteStateMachine.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/params/StateEngineClasses.hpp"
+#include "runtime/gen/playgame/GameGenerators.hpp"
 
 class AccountProxy;
 class ApplicationRoot;
@@ -20,7 +22,10 @@ struct AssetLoadErrorVO;
 // state arrives here as a state string. It builds the screens and has the root show them,
 // loads and releases the chapters' and the arcade's groups, opens, pauses, resumes,
 // completes and fails play, and saves. Handlers run to their end; a state sent while one
-// runs is handled at once, nested.
+// runs is handled at once, nested. Each state carries one parameter type or none:
+// "pngame", "restrt" and "nextgm" an OpenGameParamVO ("nextgm" the part whose panel sent
+// it), "addSound" a std::shared_ptr<GameSoundsGroup>; a state sent without its
+// parameter is ignored.
 class StateEngine : public GFiniteStateMachine {
 public:
     // Fetches "mapxy" and "accntprx" from the facade.
@@ -40,7 +45,8 @@ public:
     std::shared_ptr<AccountProxy> accountProxy;
 
 private:
-    using Handler = void (*)(StateEngine& engine, const std::any& params);
+    // Handles one state with its parameter; false when the parameter is not the state's.
+    using Handler = std::function<bool(StateEngine& engine, const std::any& params)>;
     // The handler of each state, built on first use; a state it lacks is ignored.
     static const std::unordered_map<std::string, Handler>& handlers();
 
@@ -49,10 +55,18 @@ private:
     void openMap();
     void openEndGame();
 
-    void openGame(const OpenGameParamVO& gameParam, bool restart = false, bool stopSounds = false);
-    void onCompleteRemoveGameAssets(const OpenGameParamVO& gameParam, bool restart, int ticket);
-    void onLoadGameAssets(const OpenGameParamVO& gameParam, bool restart);
-    void nextGame();
+    // A part and what the chapter tables give it, looked up once when it is asked for.
+    struct PartToOpen {
+        OpenGameParamVO part;
+        GameGenerators::PartEntry entry;
+    };
+    // "pngame": a part chosen on the map; when it cannot open, the map stays and is told.
+    void openChosenPart(const OpenGameParamVO& part);
+    // False, with nothing started, when the tables lack the part.
+    bool openGame(const OpenGameParamVO& gameParam, bool restart = false, bool stopSounds = false);
+    void onCompleteRemoveGameAssets(const PartToOpen& open, bool restart, int ticket);
+    void onLoadGameAssets(const PartToOpen& open, bool restart);
+    void nextGame(const OpenGameParamVO& after);
 
     void openAnArcade(bool restart = false);
     void onLoadArcadeAssets(bool restart);

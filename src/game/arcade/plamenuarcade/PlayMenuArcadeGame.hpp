@@ -4,7 +4,7 @@
 
 #include "game/arcade/core/display/IArcadePlayMenu.hpp"
 #include "game/arcade/plamenuarcade/IPlayMenuArcadeGame.hpp"
-#include "game/playmenu/TutorialCover.hpp"
+#include "game/core/hud/TutorialCover.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/playmenu/comonents/InGameControlBase.hpp"
+#include "game/core/hud/InGameControlBase.hpp"
 
 class AccountProxy;
 

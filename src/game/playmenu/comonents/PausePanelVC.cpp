@@ -9,7 +9,7 @@
 #include "sys/Config.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
-PausePanelVC::PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, PlayGameMenuClassic* playMenu)
+PausePanelVC::PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, const OpenGameParamVO& part)
     : ScorePanelBase(*mainAtlas) {
     auto heading = [&](std::shared_ptr<display::Texture> picture) {
         auto image = std::make_shared<display::Image>(std::move(picture));
@@ -28,7 +28,7 @@ PausePanelVC::PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, Pla
     content->addChild(captionCurrentPart);
     const double scoresBottom =
         addScoreCaptions(captionCurrentPart->y() + captionCurrentPart->height() + 10, 10, true, "");
-    controls = std::make_shared<PausePanelControlsVC>(mainAtlas, playMenu);
+    controls = std::make_shared<PausePanelControlsVC>(mainAtlas, part);
     controls->setY(scoresBottom + 20);
     content->addChild(controls);
 

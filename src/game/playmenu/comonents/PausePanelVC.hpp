@@ -2,17 +2,17 @@
 #include <memory>
 #include <string>
 
-#include "game/playmenu/comonents/ScorePanelBase.hpp"
+#include "game/core/hud/ScorePanelBase.hpp"
 #include "game/playmenu/comonents/pausepanel/PausePanelControlsVC.hpp"
-
-class PlayGameMenuClassic;
+#include "runtime/eng/params/OpenGameParamVO.hpp"
 
 // The panel of a paused, completed or failed story part: the screen darkened, a heading,
 // the part's number, its best and running score, and the button row. The play menu fills
 // the three captions before each show.
 class PausePanelVC : public ScorePanelBase {
 public:
-    PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, PlayGameMenuClassic* playMenu);
+    // `part` is the part played, which "repeat" and "next" carry.
+    PausePanelVC(std::shared_ptr<display::TextureAtlas> mainAtlas, const OpenGameParamVO& part);
 
     std::string_view className() const override { return "PausePanelVC"; }
 

@@ -1,7 +1,5 @@
 #include "game/screen/map/MapScreen.hpp"
 
-#include "runtime/gen/playgame/GameGenerators.hpp"
-
 #include <cmath>
 
 #include "KLG.hpp"
@@ -18,7 +16,6 @@
 #include "platform/display/TouchEvent.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
-#include "runtime/gen/playgame/GameGenerators.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "runtime/man/api/ApiManager.hpp"
 #include "sendState.hpp"
@@ -183,12 +180,9 @@ void MapScreen::selectPart(int partIndex) {
     if (interfaceLayer) interfaceLayer->selectLevelPart(partIndex);
 }
 
-void MapScreen::choosePart(const OpenGameParamVO& part) {
-    navigate(GameStates::OPEN_GAME, part);
-    // A part whose chapter the tables do not hold yet opens nothing (the state engine says
-    // so in the log): the map stays and must keep answering taps and BACK.
-    if (!GameGenerators::getLevelPartDefination(part.levelNumber, part.partNumber)) navigated_ = false;
-}
+// A part whose chapter the tables do not hold yet opens nothing: the state engine says so
+// in the log and keeps the map on screen (keptOnScreen), which answers taps and BACK again.
+void MapScreen::choosePart(const OpenGameParamVO& part) { navigate(GameStates::OPEN_GAME, part); }
 
 void MapScreen::quitToMainMenu() { navigate(ApplicationStates::OPEN_MAINMENU); }
 

@@ -43,7 +43,8 @@ public:
     // Whether a tap or BACK would be acted on now.
     bool acceptsInput() const { return !tweening && !navigated_ && !isDisposed(); }
 
-    // The screen asked for could not load: taps and BACK count again.
+    // The screen asked for could not load, or the part asked for could not open: taps and
+    // BACK count again.
     void keptOnScreen() override { navigated_ = false; }
     void dispose() override;
 

@@ -12,5 +12,6 @@ public:
     inline static const std::string SHOW_LOADER = "shldr";
     inline static const std::string HIDE_LOADER = "hdldrd";
     inline static const std::string OPEN_MAP = "pnmap";
+    // Carries the std::shared_ptr<GameSoundsGroup> to register.
     inline static const std::string ADD_SOUND = "addSound";
 };

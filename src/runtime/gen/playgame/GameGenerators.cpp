@@ -43,10 +43,15 @@ const GameGenerators::Chapter* GameGenerators::chapter(int levelNumber) {
     return row.parts.empty() ? nullptr : &row;
 }
 
-GameGenerators::PartFactory GameGenerators::getLevelPartDefination(int levelNumber, int partNumber) {
+std::optional<GameGenerators::PartEntry> GameGenerators::partEntry(int levelNumber, int partNumber) {
     const Chapter* row = chapter(levelNumber);
-    if (!row || partNumber < 0 || partNumber >= int(row->parts.size())) return {};
-    return row->parts[std::size_t(partNumber)];
+    if (!row || partNumber < 0 || partNumber >= int(row->parts.size())) return std::nullopt;
+    return PartEntry{row->parts[std::size_t(partNumber)], row->assetsGroup, row->soundsGroup};
+}
+
+GameGenerators::PartFactory GameGenerators::getLevelPartDefination(int levelNumber, int partNumber) {
+    const std::optional<PartEntry> entry = partEntry(levelNumber, partNumber);
+    return entry ? entry->make : PartFactory{};
 }
 
 std::shared_ptr<TKAssetsGroup> GameGenerators::getLevelAssetsGroup(int levelNumber) {

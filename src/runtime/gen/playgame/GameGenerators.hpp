@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CGameScreenLevelLayer;
@@ -40,6 +41,16 @@ public:
     static bool registered(int levelNumber) { return chapter(levelNumber) != nullptr; }
     // Forgets every row (tests only).
     static void clear();
+
+    // What the tables hold for one part: the way to make its play layer and its chapter's
+    // groups, from one look at the chapter's row.
+    struct PartEntry {
+        PartFactory make;
+        AssetsGroupFactory assetsGroup;
+        SoundsGroupFactory soundsGroup;
+    };
+    // None outside the tables.
+    static std::optional<PartEntry> partEntry(int levelNumber, int partNumber);
 
     // The way to make the part's play layer; an empty function outside the tables.
     static PartFactory getLevelPartDefination(int levelNumber, int partNumber);

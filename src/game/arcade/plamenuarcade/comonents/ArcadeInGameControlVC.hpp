@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/display/screenlayer/UpdateList.hpp"
-#include "game/playmenu/comonents/InGameControlBase.hpp"
+#include "game/core/hud/InGameControlBase.hpp"
 
 class PlayMenuArcadeGame;
 

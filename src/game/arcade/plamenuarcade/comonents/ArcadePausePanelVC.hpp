@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/arcade/plamenuarcade/comonents/pausepanel/ArcadePausePanelControlsVC.hpp"
-#include "game/playmenu/comonents/ScorePanelBase.hpp"
+#include "game/core/hud/ScorePanelBase.hpp"
 
 class PlayMenuArcadeGame;
 

@@ -1,24 +1,18 @@
 #include "game/playmenu/comonents/pausepanel/PausePanelControlsVC.hpp"
 
-#include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
-#include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
-#include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "sendState.hpp"
 
 PausePanelControlsVC::PausePanelControlsVC(std::shared_ptr<display::TextureAtlas> mainAtlas,
-                                           PlayGameMenuClassic* playMenu_)
-    : playMenu(playMenu_) {
+                                           const OpenGameParamVO& part) {
     resumeButton = addButton(mainAtlas->getTexture("playOrResumeBtn"), RESUME,
                              [] { sendState(PlayMenuState::RESUME); });
-    repeatButton = addButton(mainAtlas->getTexture("repeatBtn"), REPEAT, [this] {
-        const CGamePartData& part = *playMenu->gameLayer->gameData;
-        sendState(PlayMenuState::RESTART_GAME, OpenGameParamVO{part.levelNumber, part.partNumber});
-    });
-    nextGameButton = addButton(mainAtlas->getTexture("nextLevelBtn"), NEXT, [] {
+    repeatButton = addButton(mainAtlas->getTexture("repeatBtn"), REPEAT,
+                             [part] { sendState(PlayMenuState::RESTART_GAME, part); });
+    nextGameButton = addButton(mainAtlas->getTexture("nextLevelBtn"), NEXT, [part] {
         sendState(PlayMenuState::HIDE);
-        sendState(PlayMenuState::NEXT_GAME);
+        sendState(PlayMenuState::NEXT_GAME, part);
     });
     quitButton = addButton(mainAtlas->getTexture("quitGameBtn"), QUIT, [] {
         sendState(PlayMenuState::HIDE);

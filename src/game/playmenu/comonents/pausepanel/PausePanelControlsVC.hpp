@@ -2,19 +2,17 @@
 #include <memory>
 #include <string>
 
-#include "game/playmenu/comonents/pausepanel/PanelButtonRow.hpp"
+#include "game/core/hud/PanelButtonRow.hpp"
 #include "platform/display/TextureAtlas.hpp"
-
-class PlayGameMenuClassic;
+#include "runtime/eng/params/OpenGameParamVO.hpp"
 
 // The button row of the story panel, laid out per mode: quit, repeat and resume on a
 // pause; quit, repeat and next on a completed part; quit and repeat on a failed one. Each
-// button sends its states; only the first tap after the row is shown acts.
+// button sends its states, "repeat" and "next" with the part played; only the first tap
+// after the row is shown acts.
 class PausePanelControlsVC : public PanelButtonRow {
 public:
-    // `playMenu` is the menu that owns this row (through its panel); it tells which part
-    // "repeat" plays again.
-    PausePanelControlsVC(std::shared_ptr<display::TextureAtlas> mainAtlas, PlayGameMenuClassic* playMenu);
+    PausePanelControlsVC(std::shared_ptr<display::TextureAtlas> mainAtlas, const OpenGameParamVO& part);
 
     std::string_view className() const override { return "PausePanelControlsVC"; }
 
@@ -29,6 +27,5 @@ public:
     std::shared_ptr<display::Button> repeatButton;
     std::shared_ptr<display::Button> nextGameButton;
     std::shared_ptr<display::Button> quitButton;
-    PlayGameMenuClassic* playMenu;
     double realWidth = 0;
 };

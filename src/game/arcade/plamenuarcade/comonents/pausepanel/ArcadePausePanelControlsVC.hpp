@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/playmenu/comonents/pausepanel/PanelButtonRow.hpp"
+#include "game/core/hud/PanelButtonRow.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
 class PlayMenuArcadeGame;

@@ -1,4 +1,4 @@
-#include "game/playmenu/comonents/pausepanel/PanelButtonRow.hpp"
+#include "game/core/hud/PanelButtonRow.hpp"
 
 #include "KLG.hpp"
 #include "game/SoundList.hpp"

@@ -1,8 +1,8 @@
-#include "game/playmenu/TutorialCover.hpp"
+#include "game/core/hud/TutorialCover.hpp"
 
 #include "KLG.hpp"
 #include "game/core/display/screenlayer/GameLayer.hpp"
-#include "game/playmenu/comonents/InGameControlBase.hpp"
+#include "game/core/hud/InGameControlBase.hpp"
 #include "tarnkit/man/soundmanager/TKSoundManager.hpp"
 
 TutorialCover::~TutorialCover() {

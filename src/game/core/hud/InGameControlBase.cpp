@@ -1,4 +1,4 @@
-#include "game/playmenu/comonents/InGameControlBase.hpp"
+#include "game/core/hud/InGameControlBase.hpp"
 
 #include <algorithm>
 

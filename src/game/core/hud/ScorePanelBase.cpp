@@ -1,4 +1,4 @@
-#include "game/playmenu/comonents/ScorePanelBase.hpp"
+#include "game/core/hud/ScorePanelBase.hpp"
 
 #include <algorithm>
 
