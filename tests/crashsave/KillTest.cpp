@@ -68,7 +68,7 @@ public:
                 continue;
             }
             saveRun(part);
-            for (int k = 1 + int(random_() % 4); k > 0; --k) startKill();
+            for (int k = 2 + int(random_() % 5); k > 0; --k) startKill();
         }
         cleanStart();
         return tally_;

@@ -49,8 +49,15 @@ public:
     // Called after every frame of the play, with the session and its frame.
     using FrameHook = std::function<void(RunnerSession&, std::uint64_t frame)>;
 
-    MonkeyRun(fs::path dir, fs::path storage, Target target, std::uint64_t seed, ScreenSize screen)
-        : dir_(std::move(dir)), storage_(std::move(storage)), target_(target), random_(seed), screen_(screen) {}
+    // Aims at `targets` in turn, `framesEach` frames of a session each.
+    MonkeyRun(fs::path dir, fs::path storage, std::vector<Target> targets, std::uint64_t framesEach, std::uint64_t seed,
+              ScreenSize screen)
+        : dir_(std::move(dir)),
+          storage_(std::move(storage)),
+          targets_(std::move(targets)),
+          framesEach_(std::max<std::uint64_t>(framesEach, 1)),
+          random_(seed),
+          screen_(screen) {}
 
     // Plays `frames` frames in sessions of up to `session` frames (one session when
     // `session` is 0).
@@ -64,7 +71,7 @@ public:
 
 private:
     void error(const std::string& what) {
-        figures_.errors.push_back(target_.name() + " session " + std::to_string(figures_.sessions) + " (--seed " +
+        figures_.errors.push_back(target().name() + " session " + std::to_string(figures_.sessions) + " (--seed " +
                                   std::to_string(gameSeed_) + ", input seed " + std::to_string(inputSeed_) +
                                   ") at frame " + std::to_string(at_) + ": " + what);
     }
@@ -156,7 +163,8 @@ private:
                         std::uint64_t from) {
         const std::uint64_t to = from + kStretch;
         const bool onMenu = d.has("MainMenuScreen");
-        const bool inTarget = d.has(target_.shownAs());
+        const Target aim = target();
+        const bool inTarget = d.has(aim.shownAs());
         // BACK on a screen that goes back (never on the menu, where it ends the game, nor
         // before the first screen): now and then on the target, the more often the longer
         // the play has been away from the target, the menu and the map.
@@ -181,7 +189,7 @@ private:
             return lines + input.anything(from + 1, to, screen_.width, screen_.height, wander);
         // Steered to the target from the menu or the map.
         bool reached = false;
-        if (target_.arcade()) {
+        if (aim.arcade()) {
             bool advert = false, tutorial = false, loader = false;
             // The helper waits for the advert the first ARCADE brings; a later one may come
             // without it.
@@ -190,16 +198,18 @@ private:
                                  run.look(run.frame()).has("ArcadeGameScreen");
                       });
             if (!reached) route.why = "ARCADE did not bring the arcade";
-        } else if (d.has("MapScreen") && e2e::storymap::shownIsland(d, screen_.width) != target_.chapter) {
+        } else if (d.has("MapScreen") && e2e::storymap::shownIsland(d, screen_.width) != aim.chapter) {
             swipeToward(run, d);
         } else {
-            reached = timed(run, [&] { return route.openPart(target_.chapter, target_.part); });
+            reached = timed(run, [&] { return route.openPart(aim.chapter, aim.part); });
         }
         if (reached) ++figures_.entries;
         else figures_.lastMiss = route.why + "\n" + route.detail;
         if (run.frame() == from) return input.anything(from + 1, to, screen_.width, screen_.height, wander);
         return {};
     }
+
+    const Target& target() const { return targets_[std::size_t(at_ / framesEach_) % targets_.size()]; }
 
     // Swipes the map one island toward the target's, along the top of the island shown:
     // lower down, its part buttons can lie where a swipe would begin (one begun on a
@@ -209,13 +219,14 @@ private:
         const e2e::Shown* land = shown < 0 ? nullptr : e2e::storymap::island(map, shown);
         if (!land) return;
         const double y = land->y + land->h * 0.05, w = screen_.width;
-        const bool right = shown < target_.chapter;
+        const bool right = shown < target().chapter;
         timed(run, [&] { return run.drag(run.frame(), right ? w * 0.8 : w * 0.2, y, right ? w * 0.2 : w * 0.8, y, 10); });
         timed(run, [&] { return run.sync(run.frame() + 90); });  // the slide is over by then
     }
 
     fs::path dir_, storage_;
-    Target target_;
+    std::vector<Target> targets_;
+    std::uint64_t framesEach_;
     std::mt19937_64 random_;
     ScreenSize screen_;
     std::uint64_t gameSeed_ = 0, inputSeed_ = 0, at_ = 0;

@@ -28,8 +28,8 @@ TEST_P(Monkey, RandomPlayOnTheTargetLogsNoFaultAndNeverHangs) {
         sql("UPDATE usermapdata SET mapdata = x'" + hex + "' WHERE id = 1");
     }
     const std::uint64_t frames = framesPerTarget();
-    monkey::MonkeyRun run(dir, storage, target, 1000 + std::uint64_t(target.chapter + 1) * 100 + std::uint64_t(target.part),
-                          {568, 384});
+    monkey::MonkeyRun run(dir, storage, {target}, frames,
+                          1000 + std::uint64_t(target.chapter + 1) * 100 + std::uint64_t(target.part), {568, 384});
     const monkey::Figures figures = run.play(frames, frames > 6000 ? 6000 : 0);
     for (const std::string& e : figures.errors) ADD_FAILURE() << e;
     EXPECT_GE(figures.entries, 1) << target.name() << " was never reached: " << figures.lastMiss;
