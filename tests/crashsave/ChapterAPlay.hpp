@@ -47,7 +47,8 @@ inline bool panelUp(const Dump& d) {
 }
 inline bool completedPanelUp(const Dump& d) {
     if (!panelUp(d)) return false;
-    const Shown* heading = d.inside(d.find("PausePanelVC")).textured("#levelCompletedCap");
+    const Dump panel = d.inside(d.find("PausePanelVC"));  // held while its objects are read
+    const Shown* heading = panel.textured("#levelCompletedCap");
     return heading && heading->visible;
 }
 

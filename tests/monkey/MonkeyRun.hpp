@@ -44,7 +44,13 @@ struct Figures {
 class MonkeyRun {
 public:
     static constexpr int kStretch = 120;       // frames of random input between two looks
-    static constexpr double kHangSeconds = 1;  // a frame that takes longer is a fault
+    // A frame that takes longer is a fault; the sanitizers' own work makes every frame
+    // several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr double kHangSeconds = 4;
+#else
+    static constexpr double kHangSeconds = 1;
+#endif
 
     // Called after every frame of the play, with the session and its frame.
     using FrameHook = std::function<void(RunnerSession&, std::uint64_t frame)>;
@@ -87,8 +93,8 @@ private:
         const std::uint64_t frames = std::max<std::uint64_t>(run.frame() - std::min(before, run.frame()), 1);
         if (frames == 1) figures_.slowestFrame = std::max(figures_.slowestFrame, seconds);
         if (seconds > kHangSeconds * double(frames))
-            error("a frame took over a second (" + std::to_string(seconds) + " s for " + std::to_string(frames) +
-                  " frames)");
+            error("a frame took over " + std::to_string(int(kHangSeconds)) + " s (" + std::to_string(seconds) +
+                  " s for " + std::to_string(frames) + " frames)");
         return ok;
     }
 
