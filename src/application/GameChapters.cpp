@@ -31,6 +31,18 @@
 #include "game/levels/levelc/part7/LevelCPartG.hpp"
 #include "game/levels/levelc/part8/LevelCPartH.hpp"
 #include "game/levels/levelc/part9/LevelCPartK.hpp"
+#include "game/levels/leveld/LevelDAssetsGroup.hpp"
+#include "game/levels/leveld/LevelDSoundsGroup.hpp"
+#include "game/levels/leveld/part1/LevelDPartA.hpp"
+#include "game/levels/leveld/part2/LevelDPartB.hpp"
+#include "game/levels/leveld/part3/LevelDPartC.hpp"
+#include "game/levels/leveld/part4/LevelDPartD.hpp"
+#include "game/levels/leveld/part5/LevelDPartE.hpp"
+#include "game/levels/leveld/part6/LevelDPartF.hpp"
+#include "game/levels/leveld/part7/LevelDPartG.hpp"
+#include "game/levels/leveld/part8/LevelDPartH.hpp"
+#include "game/levels/leveld/part9/LevelDPartK.hpp"
+#include "game/levels/leveld/part10/LevelDPartL.hpp"
 #include "game/levels/levele/LevelEAssetsGroup.hpp"
 #include "game/levels/levele/LevelESoundsGroup.hpp"
 #include "game/levels/levele/part1/LevelEPartA.hpp"
@@ -42,6 +54,18 @@
 #include "game/levels/levele/part7/LevelEPartG.hpp"
 #include "game/levels/levele/part8/LevelEPartH.hpp"
 #include "game/levels/levele/part9/LevelEPartK.hpp"
+#include "game/levels/levelf/LevelFAssetsGroup.hpp"
+#include "game/levels/levelf/LevelFSoundsGroup.hpp"
+#include "game/levels/levelf/part1/LevelFPartA.hpp"
+#include "game/levels/levelf/part2/LevelFPartB.hpp"
+#include "game/levels/levelf/part3/LevelFPartC.hpp"
+#include "game/levels/levelf/part4/LevelFPartD.hpp"
+#include "game/levels/levelf/part5/LevelFPartE.hpp"
+#include "game/levels/levelf/part6/LevelFPartF.hpp"
+#include "game/levels/levelf/part7/LevelFPartG.hpp"
+#include "game/levels/levelf/part8/LevelFPartH.hpp"
+#include "game/levels/levelf/part9/LevelFPartK.hpp"
+#include "game/levels/levelf/part10/LevelFPartL.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
 
 namespace {
@@ -68,5 +92,7 @@ void GameChapters::registerAll() {
     chapter<levela::Chapter, LevelAAssetsGroup, LevelASoundsGroup>();
     chapter<levelb::Chapter, LevelBAssetsGroup, LevelBSoundsGroup>();
     chapter<levelc::Chapter, LevelCAssetsGroup, LevelCSoundsGroup>();
+    chapter<leveld::Chapter, LevelDAssetsGroup, LevelDSoundsGroup>();
     chapter<levele::Chapter, LevelEAssetsGroup, LevelESoundsGroup>();
+    chapter<levelf::Chapter, LevelFAssetsGroup, LevelFSoundsGroup>();
 }

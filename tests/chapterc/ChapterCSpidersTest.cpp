@@ -19,6 +19,7 @@
 #include "game/playmenu/comonents/InGameControlVC.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tests/chapterc/ChapterCRig.hpp"
+#include "tests/support/ChapterPlay.hpp"
 
 namespace {
 
@@ -93,19 +94,6 @@ TEST(ChapterCSpiders, EachPartsSpidersCarryTheBonusesOfItsRecordOnly) {
     }
 }
 
-// The tongue's tip held still at the head while the tongue is out, its catch box around it.
-void holdTipAtTheHead(CGameScreenLevelLayer& part) {
-    part.targetShotX = part.dummyHit->x();
-    part.targetShotY = part.dummyHit->y();
-    part.targetShotWidth = 300;
-    part.shoted = true;
-    part.toHome = false;
-    part.t = 0;
-    part.comboCount = 0;
-    part.dummyHit->setVisible(true);
-    part.targetArea = {part.dummyHit->x() - 50, part.dummyHit->y() - 50, 100, 100};
-}
-
 // A spider of the part's emitter, with its rope, its centre on the tip.
 std::shared_ptr<SpiderParticle> spiderOnTheTip(CGameScreenLevelLayer& part, const std::string& bonus, double scale) {
     auto& emitter = emitterOf(part);
@@ -151,7 +139,7 @@ TEST(ChapterCSpiders, ACaughtSpiderGivesItsBonusOrItsTenPointsAndTheSecondAddsTh
         auto& hud = *rig.screen->interfaceLayer->playControl;
         hud.numPotionBee = hud.numPotionFly = c.potionsBefore;
         rig.score(0);
-        holdTipAtTheHead(part);
+        chapterplay::holdTipAtTheHead(part);
         if (c.second) spiderOnTheTip(part, "", 1);
         const auto spider = spiderOnTheTip(part, c.bonus, 0.75);
         rig.passes(1);

@@ -29,6 +29,8 @@ TEST_F(StoryPlay, AFirstRunCompletesA1WithItsBestAndAfterARestartFindsA2Open) {
         << "the completed panel, after " << player.shots << " shots\n" << run->lastDump();
     const int score = scoreOf(end);
     EXPECT_GE(score, 500);
+    EXPECT_EQ(player.aimMargin(), 15) << "A1's aim box, read from the shots";
+    EXPECT_EQ(player.tongueDuration(), 60);
     const Shown* heading = panel.textured("#levelCompletedCap");
     EXPECT_TRUE(heading && heading->visible) << "the completed heading";
     // The part's number, "HIGH SCORE", the best, "SCORE", the score.

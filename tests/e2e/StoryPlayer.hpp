@@ -251,6 +251,9 @@ public:
         if (sc->tongueOut) return run_.sync(f + 6);  // home first
         credit(sc->score);
         head_ = sc->tip;
+        // The tongue keeps its pace while it keeps its look.
+        if (firstLook_.empty()) firstLook_ = sc->tongueLook;
+        if (const auto known = durations_.find(sc->tongueLook); known != durations_.end()) duration_ = known->second;
         if (!sa || !sb || !sameCast(*sa, *sc) || !sameCast(*sb, *sc)) return run_.sync(f + 3);
 
         const auto choice = choose(*sa, *sb, *sc);
@@ -270,8 +273,14 @@ public:
 
     int shots = 0;
     Dump last{""};
-    // What it has learned, for failure messages.
+    // What it has learned: the tongue's ease duration it read last, the one it read for the
+    // tongue's look at the start (a power-up changes both for a while), and the aim box's
+    // left edge.
     int tongueDuration() const { return duration_; }
+    int usualTongueDuration() const {
+        const auto found = durations_.find(firstLook_);
+        return found == durations_.end() ? duration_ : found->second;
+    }
     double aimMargin() const { return margin_; }
 
 private:
@@ -392,6 +401,7 @@ private:
         }
         if (error > 0.004) return;
         duration_ = duration;
+        durations_[second->tongueLook] = duration;
         const double length = r4 / tongueShare(4, duration);
         // The margin that makes this pull send the tip that far, when the margin matters.
         const Spot finger = shot.finger;
@@ -417,6 +427,8 @@ private:
     int duration_ = 60;
     double margin_ = 40;
     std::map<std::string, KindRecord> kinds_;
+    std::map<std::string, int> durations_;  // by the tip's picture
+    std::string firstLook_;
     std::string aimedAt_;
     int scoreBefore_ = 0;
 };

@@ -32,6 +32,10 @@ struct PartOutcome {
     int score = 0, goal = 0;
     std::uint64_t frames = 0;  // from the part's first frame to its panel
     int shots = 0;
+    // What the test player read of the part's aim from its shots (the tongue's usual ease
+    // duration, power-ups aside).
+    int tongueDuration = 0;
+    double aimMargin = 0;
     Dump end{""};  // the panel's frame
 };
 
@@ -90,6 +94,7 @@ public:
     // False (and why) when the button is missing or locked, or the part never came (a
     // part the game cannot build writes an error line and keeps the map).
     bool openPart(int chapter, int part) {
+        why.clear();
         Dump map = run_.look(run_.frame());
         if (!map.has("MapScreen")) map = toMap();
         map = toIsland(map, chapter);
@@ -123,6 +128,7 @@ public:
     // the tutorial and a full-screen advert are tapped away, the pause the advert leaves
     // is resumed, and the test player plays the rest.
     PartOutcome playPart() {
+        why.clear();
         PartOutcome out;
         const std::uint64_t start = run_.frame();
         StoryPlayer player(run_, screen_);
@@ -147,10 +153,7 @@ public:
                 out.storyEnd = d.has("EndGameStoryScreen");
                 out.score = score;
                 out.goal = goal;
-                out.frames = run_.frame() - start;
-                out.shots = player.shots;
-                out.end = d;
-                return out;
+                return ended(out, player, start, d);
             }
             if (d.shown(d.find("Sprite", "adFullscreen"))) {
                 run_.tap(run_.frame(), screen_.width / 2.0, screen_.height / 2.0);
@@ -173,10 +176,7 @@ public:
                 out.failed = mode == "failed";
                 out.score = PartScene::hudField(end, 3);
                 out.goal = PartScene::hudField(end, 4);
-                out.frames = run_.frame() - start;
-                out.shots = player.shots;
-                out.end = end;
-                return out;
+                return ended(out, player, start, end);
             }
             if (!PartScene::playing(d)) {
                 run_.sync(run_.frame() + 10);
@@ -187,10 +187,7 @@ public:
             readHud(player.last);
         }
         if (why.empty()) failed("the part did not end");
-        out.frames = run_.frame() - start;
-        out.shots = player.shots;
-        out.end = run_.look(run_.frame());
-        return out;
+        return ended(out, player, start, run_.look(run_.frame()));
     }
 
     // Taps a button of the shown panel ("resume", "repeat", "next", "quit"); false when it
@@ -226,6 +223,15 @@ public:
     static bool settled(const Dump& d) { return d.has("ApplicationRoot") && !d.has("LoadingPanelVC"); }
 
 private:
+    PartOutcome ended(PartOutcome out, const StoryPlayer& player, std::uint64_t start, Dump end) const {
+        out.frames = run_.frame() - start;
+        out.shots = player.shots;
+        out.tongueDuration = player.usualTongueDuration();
+        out.aimMargin = player.aimMargin();
+        out.end = std::move(end);
+        return out;
+    }
+
     // A spot of the island's picture, on screen, on no part button or lock, from `x` on in
     // the direction `step` (-1: leftward), in its upper half.
     std::optional<Spot> clearSpot(const Dump& map, const Shown& land, double x, int step) const {

@@ -138,7 +138,8 @@ private:
             }
             if (!out.failed) return stop(name + " ended on neither panel " + route_.why);
             std::cout << "# " << name << " try " << tries << " failed: score " << out.score << " of " << out.goal
-                      << " in " << out.shots << " shots" << std::endl;
+                      << " in " << out.shots << " shots (tongue " << out.tongueDuration << " frames, aim margin "
+                      << out.aimMargin << ")" << std::endl;
             if (tries < options_.tries && !route_.tapPanel("repeat")) return stop(name + ": " + route_.why);
             route_.waitFor([](const Dump& d) { return e2e::PartScene::playing(d) || StoryRoute::panelMode(d).empty(); },
                            300);

@@ -52,11 +52,12 @@ struct SoundRegistry {
     }
 };
 
-// An asset manager over the build's asset tree; `load` runs its queue until the group has
-// loaded (or 100 rounds have passed) and says whether it did.
+// An asset manager over the build's asset tree (or another folder); `load` runs its queue
+// until the group has loaded (or 100 rounds have passed) and says whether it did.
 class TreeLoad {
 public:
-    TreeLoad() : images(media::AssetRoot(std::string(QB_BUILD_DIR) + "/assets"), queue), manager(images, queue) {}
+    explicit TreeLoad(const std::string& root = std::string(QB_BUILD_DIR) + "/assets")
+        : images(media::AssetRoot(root), queue), manager(images, queue) {}
 
     bool load(std::shared_ptr<TKAssetsGroup> group) {
         auto previous = Trace::setSink([this](const std::string& line) {

@@ -1,6 +1,9 @@
 // A story part opened under the game's own state engine as the map's part button opens it,
-// and played until its time is up with the score held at a value through the last seconds.
+// played until its time is up with the score held at a value through the last seconds, and
+// left by the completed panel's "next".
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -11,6 +14,8 @@
 #include "game/core/display/screens/ClassicGameScreen.hpp"
 #include "game/playmenu/PlayGameMenuClassic.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
+#include "game/playmenu/comonents/PausePanelVC.hpp"
+#include "game/playmenu/comonents/pausepanel/PausePanelControlsVC.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "runtime/gen/playgame/GameGenerators.hpp"
@@ -21,6 +26,13 @@ namespace storyflow {
 
 inline ClassicGameScreen* shown() {
     return dynamic_cast<ClassicGameScreen*>(ApplicationRoot::instance()->currentGameScreen.get());
+}
+
+// The part of that name is on the stage.
+inline bool showing(const std::string& partName) {
+    const ClassicGameScreen* screen = shown();
+    return screen && screen->stage() && screen->getLevelLayer()->gameData &&
+           screen->getLevelLayer()->gameData->name == partName;
 }
 
 // Every part of the earlier chapters and the chapter's parts up to `partNumber` open (as the
@@ -39,14 +51,28 @@ inline void openPart(menustest::MenuRig& rig, int levelNumber, int partNumber) {
 }
 
 // Plays until the time is up with the score held at `score` through the last seconds
-// (blood-sucking flies drink points all along); the HUD's mode then.
+// (blood-sucking flies drink points all along); the HUD's mode then. The story's last part
+// won leaves its play screen without a panel: the play ends there, and the HUD, held here,
+// says it was still playing.
 inline std::string timeUpWith(menustest::MenuRig& rig, int score) {
-    PlayGameMenuClassic& menu = *shown()->interfaceLayer;
-    for (int frame = 0; frame < 120 * 60 && menu.getMode() == PlayMenuState::PLAY; ++frame) {
-        if (menu.secondsLeft() <= 2) menu.score(score);
+    const ClassicGameScreen* screen = shown();
+    const std::shared_ptr<PlayGameMenuClassic> menu = screen->interfaceLayer;
+    for (int frame = 0; frame < 120 * 60 && menu->getMode() == PlayMenuState::PLAY && shown() == screen; ++frame) {
+        if (menu->secondsLeft() <= 2) menu->score(score);
         rig.frame();
     }
-    return menu.getMode();
+    return menu->getMode();
+}
+
+// The completed panel's "next", once its buttons have come in; frames run until the part
+// of that name is shown.
+inline void tapNextUntil(menustest::MenuRig& rig, const std::string& partName) {
+    const auto& next = shown()->interfaceLayer->panel()->controls->nextGameButton;
+    for (int i = 0; i < 180 && !next->visible(); ++i) rig.frame();
+    ASSERT_TRUE(next->visible());
+    rig.tap(*next);
+    for (int i = 0; i < 300 && !showing(partName); ++i) rig.frame();
+    ASSERT_TRUE(showing(partName));
 }
 
 }  // namespace storyflow
