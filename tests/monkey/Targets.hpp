@@ -16,10 +16,12 @@ struct Chapter {
 };
 
 inline constexpr Chapter kBuiltChapters[] = {
-    {0, 7, 3},  // A: tadpole
-    {1, 9, 8},  // B: on the road
-    {2, 9, 4},  // C: captivity
-    {4, 9, 6},  // E: ordeal
+    {0, 7, 3},   // A: tadpole
+    {1, 9, 8},   // B: on the road
+    {2, 9, 4},   // C: captivity
+    {3, 10, 9},  // D: escape
+    {4, 9, 6},   // E: ordeal
+    {5, 10, 2},  // F: the dirty
 };
 
 // One part of a chapter, or the arcade (chapter -1).
