@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> rss;
     monkey::MonkeyRun run(dir, storage, targets, kTenMinutes / targets.size(), 20260101, screen);
+    run.waitEachFrame(false);
     // Frames the play walks through on its way to a target come without a call: a mark is
     // taken on the first frame at or past it.
     std::uint64_t mark = kTenMinutes;

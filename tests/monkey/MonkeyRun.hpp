@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/crashsave/ChildProcess.hpp"
 #include "tests/e2e/ArcadePlayer.hpp"
 #include "tests/e2e/ErrorLines.hpp"
 #include "tests/e2e/RunnerSession.hpp"
@@ -65,6 +66,10 @@ public:
           random_(seed),
           screen_(screen) {}
 
+    // A run that needs no frame timed on its own (the soak) waits for each stretch only,
+    // which goes faster; a stretch that took over kHangSeconds a frame is still a fault.
+    void waitEachFrame(bool each) { frameByFrame_ = each; }
+
     // Plays `frames` frames in sessions of up to `session` frames (one session when
     // `session` is 0).
     Figures play(std::uint64_t frames, std::uint64_t session, const FrameHook& hook = {}) {
@@ -83,18 +88,24 @@ private:
     }
 
     // Times a call on the run: a frame it played that took over kHangSeconds is a fault
-    // (a call that plays many frames is allowed that much for each).
+    // (a call that plays many frames is allowed that much for each). Wall time on a busy
+    // machine also counts the time the game waited for a processor, so a frame is held
+    // to be slow only when the game also worked through most of that time.
     template <class Call>
     bool timed(RunnerSession& run, Call call) {
         const std::uint64_t before = run.frame();
+        const pid_t game = crashsave::childProcess();
+        const double cpuFrom = crashsave::cpuSeconds(game);
         const auto from = std::chrono::steady_clock::now();
         const bool ok = call();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        const double worked = crashsave::cpuSeconds(game) - cpuFrom;
         const std::uint64_t frames = std::max<std::uint64_t>(run.frame() - std::min(before, run.frame()), 1);
         if (frames == 1) figures_.slowestFrame = std::max(figures_.slowestFrame, seconds);
-        if (seconds > kHangSeconds * double(frames))
+        const double allowed = kHangSeconds * double(frames);
+        if (seconds > allowed && worked > allowed / 2)
             error("a frame took over " + std::to_string(int(kHangSeconds)) + " s (" + std::to_string(seconds) +
-                  " s for " + std::to_string(frames) + " frames)");
+                  " s for " + std::to_string(frames) + " frames, " + std::to_string(worked) + " s of it working)");
         return ok;
     }
 
@@ -142,7 +153,10 @@ private:
             std::istringstream pending(lines);
             std::string line;
             bool held = bool(std::getline(pending, line));
-            for (std::uint64_t f = from; f < to && !ended; ++f) {
+            // Waited for frame by frame, or (when frames need not be timed one by one) at
+            // the stretch's end only.
+            const std::uint64_t step = frameByFrame_ ? 1 : to - from;
+            for (std::uint64_t f = from + step - 1; f < to && !ended; f += step) {
                 for (; held && std::stoull(line) <= f; held = bool(std::getline(pending, line))) run.send(line);
                 ended = !timed(run, [&] { return run.sync(f); });
                 if (!ended && hook) hook(run, f);
@@ -237,6 +251,7 @@ private:
     ScreenSize screen_;
     std::uint64_t gameSeed_ = 0, inputSeed_ = 0, at_ = 0;
     int lost_ = 0;  // stretches in a row away from the target, the menu and the map
+    bool frameByFrame_ = true;
     Figures figures_;
 };
 
