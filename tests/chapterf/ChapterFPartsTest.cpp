@@ -5,7 +5,6 @@
 // the bees, the pond, the green frog, the aim box and which part asks for an advert.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/library/charecters/hunts/goldfly/GoldFly.hpp"
 #include "platform/display/Image.hpp"
 #include "tests/chapterf/ChapterFRig.hpp"
+#include "tests/support/ChapterPlay.hpp"
 
 namespace {
 
@@ -57,14 +57,6 @@ const std::vector<Row>& table() {
     return rows;
 }
 
-// The class each kind of the chapter's rosters builds.
-std::string kindName(PreyKind kind) {
-    static const std::map<PreyKind, std::string> names = {
-        {K::Avf02, "Avf02"}, {K::Avf05, "Avf05"}, {K::DragonFly, "DragonFly"}};
-    const auto name = names.find(kind);
-    return name == names.end() ? "another kind" : name->second;
-}
-
 std::string gapText(const RandomIntGap& gap) {
     return "(" + std::to_string(gap.min) + "," + std::to_string(gap.max) + ")";
 }
@@ -88,8 +80,8 @@ std::string expected(const Row& row, int partNumber) {
     std::string scene, rows;
     int hunts = 2;  // the prey, then the two gold flies
     for (const PreyRow& r : row.prey) {
-        for (int i = 0; i < r.count; ++i) scene += kindName(r.kind) + " ";
-        rows += kindName(r.kind) + " x" + std::to_string(r.count) + " " + gapText(r.gap) + " ";
+        for (int i = 0; i < r.count; ++i) scene += chapterplay::preyClassName(r.kind) + " ";
+        rows += chapterplay::preyClassName(r.kind) + " x" + std::to_string(r.count) + " " + gapText(r.gap) + " ";
         hunts += r.count;
     }
     scene += "GoldFly(200,1200) GoldFly(200,1200) ";
@@ -124,7 +116,7 @@ std::string observed(const CGameScreenLevelLayer& part) {
     std::string bonuses, rows, scene;
     for (const auto& b : r.bonuses) bonuses += b + " ";
     for (const PreyRow& row : part.roster().prey)
-        rows += kindName(row.kind) + " x" + std::to_string(row.count) + " " + gapText(row.gap) + " ";
+        rows += chapterplay::preyClassName(row.kind) + " x" + std::to_string(row.count) + " " + gapText(row.gap) + " ";
     for (int i = 0; i < part.flysHolder->numChildren(); ++i) {
         const auto child = part.flysHolder->getChildAt(i);
         scene += std::string(child->className());

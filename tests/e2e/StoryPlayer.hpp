@@ -248,6 +248,7 @@ public:
         const auto sc = PartScene::of(last, screen_);
         const auto sa = PartScene::of(a, screen_), sb = PartScene::of(b, screen_);
         if (!sc) return false;
+        score = sc->score;
         if (sc->tongueOut) return run_.sync(f + 6);  // home first
         credit(sc->score);
         head_ = sc->tip;
@@ -259,7 +260,10 @@ public:
         const auto choice = choose(*sa, *sb, *sc);
         if (!choice) return run_.sync(f + 3);
         const PartView& view = sc->view;
-        const Spot from = view.toScreen({head_.x, head_.y + 50}), to = view.toScreen(choice->finger);
+        // The finger goes down below the head (or, where that is off screen, where the pull ends).
+        const Spot to = view.toScreen(choice->finger);
+        Spot from = view.toScreen({head_.x, head_.y + 50});
+        if (!view.onScreen(from)) from = to;
         run_.drag(f + 3, from.x, from.y, to.x, to.y, 1);
         ++shots;
         aimedAt_ = choice->cls;
@@ -272,6 +276,7 @@ public:
     }
 
     int shots = 0;
+    int score = 0;  // the HUD's score on the last frame it played
     Dump last{""};
     // What it has learned: the tongue's ease duration it read last, the one it read for the
     // tongue's look at the start (a power-up changes both for a while), and the aim box's

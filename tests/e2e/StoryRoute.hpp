@@ -134,8 +134,10 @@ public:
         StoryPlayer player(run_, screen_);
         const std::uint64_t limit = start + 60 * 60 * 4;  // no part lasts four minutes
         int score = 0, goal = 0;
+        // Only the HUD shown counts: the last part's won play screen stays, hidden, while
+        // the story end loads, and its captions read nothing then.
         const auto readHud = [&](const Dump& d) {
-            if (!d.has("InGameControlVC")) return;
+            if (!d.shown(d.find("InGameControlVC"))) return;
             score = PartScene::hudField(d, 3);
             goal = PartScene::hudField(d, 4);
         };
@@ -184,6 +186,7 @@ public:
             }
             while (player.turn()) {
             }
+            score = player.score;
             readHud(player.last);
         }
         if (why.empty()) failed("the part did not end");

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "game/playmenu/IPlayGameMenuClassic.hpp"
 #include "game/core/hud/TutorialCover.hpp"
-#include "runtime/eng/params/OpenGameParamVO.hpp"
+#include "game/playmenu/IPlayGameMenuClassic.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "runtime/eng/params/OpenGameParamVO.hpp"
 
 namespace host {
 class Timer;

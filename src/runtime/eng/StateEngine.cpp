@@ -31,12 +31,9 @@ namespace {
 const std::string GAMESCREEN = "gamescreen";
 const std::string ARCADE_SCREEN_NAME = "arcadegame";
 
-// The engine's handler of a state, as the table holds it.
-using StateHandler = std::function<bool(StateEngine& engine, const std::any& params)>;
-
 // A state without a parameter: whatever it is sent with is not looked at.
 template <class Act>
-StateHandler plain(Act act) {
+StateEngine::Handler plain(Act act) {
     return [act](StateEngine& engine, const std::any&) {
         act(engine);
         return true;
@@ -45,7 +42,7 @@ StateHandler plain(Act act) {
 
 // A state that carries one parameter type; sent with anything else, it does nothing.
 template <class Param, class Act>
-StateHandler carrying(Act act) {
+StateEngine::Handler carrying(Act act) {
     return [act](StateEngine& engine, const std::any& params) {
         const Param* param = std::any_cast<Param>(&params);
         if (param) act(engine, *param);

@@ -44,9 +44,10 @@ public:
     std::shared_ptr<MapProxy> mapProxy;
     std::shared_ptr<AccountProxy> accountProxy;
 
-private:
     // Handles one state with its parameter; false when the parameter is not the state's.
     using Handler = std::function<bool(StateEngine& engine, const std::any& params)>;
+
+private:
     // The handler of each state, built on first use; a state it lacks is ignored.
     static const std::unordered_map<std::string, Handler>& handlers();
 
