@@ -148,7 +148,9 @@ private:
     }
 
     // Each launch its own seed: a part the test player lost is played another way next time.
+    // The last run's log goes first: a run killed before it made its own leaves none.
     std::vector<std::string> flags() {
+        fs::remove(dir_ / "runner-err.txt");
         auto f = sessionFlags(storage_);
         f.insert(f.end(), {"--seed", std::to_string(random_() % 1000000)});
         return f;
@@ -162,7 +164,7 @@ private:
         if (!s.file || !s.row) return fault("the save or its row has gone");
         if (s.integrity != "ok") return fault("integrity check: " + s.integrity);
         if (!s.decodeError.empty()) return fault("the progress does not read whole: " + s.decodeError);
-        const bool saved = log().find(kSaved) != std::string::npos;
+        const bool saved = !(after == before) && log().find(kSaved) != std::string::npos;
         if (s.progress == after && !(after == before)) {
             ++tally_.savesTaken;
             known_ = after;
