@@ -23,11 +23,7 @@ protected:
     // repeat after a failed play, three plays at most; the last play's outcome.
     PartOutcome playUntilCompleted(int part) {
         EXPECT_TRUE(route->openPart(3, part)) << route->why << route->detail;
-        PartOutcome out;
-        for (int play = 0; play < 3; ++play) {
-            out = route->playPart();
-            if (out.completed || !out.failed || !route->tapPanel("repeat")) break;
-        }
+        const PartOutcome out = route->playUntilCompleted(3);
         EXPECT_TRUE(out.completed) << "D" << part + 1 << ": " << out.score << " of " << out.goal << " in " << out.shots
                                    << " shots; " << route->why;
         return out;

@@ -28,11 +28,7 @@ protected:
         EXPECT_TRUE(first.has(cls)) << run->lastDump();
         EXPECT_TRUE(first.textured(kSunset)) << "the sunset pond";
         EXPECT_EQ(first.all("GoldFly").size(), 1u);
-        for (int play = 1; play <= tries; ++play) {
-            out = route->playPart();
-            if (out.completed || !out.failed || play == tries || !route->tapPanel("repeat")) break;
-        }
-        return out;
+        return route->playUntilCompleted(tries);
     }
 };
 

@@ -7,7 +7,7 @@
 //     StoryRoute route(*run, {1136, 768});
 //     route.toMap();
 //     ASSERT_TRUE(route.openPart(3, 0)) << route.why << route.detail;   // D1
-//     const PartOutcome out = route.playPart();
+//     const PartOutcome out = route.playUntilCompleted(3);   // or playPart(): one play
 //     EXPECT_TRUE(out.completed) << out.score << " of " << out.goal;
 //     route.tapPanel("next");                           // or "repeat", "quit"
 #pragma once
@@ -32,6 +32,7 @@ struct PartOutcome {
     int score = 0, goal = 0;
     std::uint64_t frames = 0;  // from the part's first frame to its panel
     int shots = 0;
+    int plays = 1;  // with the ones "repeat" started, for playUntilCompleted
     // What the test player read of the part's aim from its shots (the tongue's usual ease
     // duration, power-ups aside).
     int tongueDuration = 0;
@@ -191,6 +192,24 @@ public:
         }
         if (why.empty()) failed("the part did not end");
         return ended(out, player, start, run_.look(run_.frame()));
+    }
+
+    // Plays the part on screen until it is completed, again from the failed panel's
+    // "repeat" after a failed play, `plays` plays at most; the last play's outcome, its
+    // `plays` and `frames` counting them all. `failedPlay` hears of each failed play.
+    PartOutcome playUntilCompleted(int plays,
+                                   const std::function<void(int play, const PartOutcome&)>& failedPlay = nullptr) {
+        std::uint64_t frames = 0;
+        for (int play = 1;; ++play) {
+            PartOutcome out = playPart();
+            frames += out.frames;
+            out.frames = frames;
+            out.plays = play;
+            if (out.completed || !out.failed) return out;
+            if (failedPlay) failedPlay(play, out);
+            if (play == plays || !tapPanel("repeat")) return out;
+            waitFor([](const Dump& d) { return PartScene::playing(d) || panelMode(d).empty(); }, 300);
+        }
     }
 
     // Taps a button of the shown panel ("resume", "repeat", "next", "quit"); false when it

@@ -125,26 +125,20 @@ private:
     int playPart(int chapter, int part, bool last) {
         const std::string name = e2e::storymap::partName(chapter, part);
         if (!route_.openPart(chapter, part)) return stop(name + " could not be opened: " + route_.why);
-        std::uint64_t frames = 0;
-        for (int tries = 1; tries <= options_.tries; ++tries) {
-            ++tries_;
-            const e2e::PartOutcome out = route_.playPart();
-            frames += out.frames;
-            if (out.completed) {
-                ++parts_;
-                std::cout << "part=" << name << " tries=" << tries << " score=" << out.score << " goal=" << out.goal
-                          << " frames=" << frames << std::endl;
-                return last ? leaveStoryEnd(out) : (route_.tapPanel("quit") ? 0 : stop(name + ": " + route_.why));
-            }
-            if (!out.failed) return stop(name + " ended on neither panel " + route_.why);
-            std::cout << "# " << name << " try " << tries << " failed: score " << out.score << " of " << out.goal
-                      << " in " << out.shots << " shots (tongue " << out.tongueDuration << " frames, aim margin "
-                      << out.aimMargin << ")" << std::endl;
-            if (tries < options_.tries && !route_.tapPanel("repeat")) return stop(name + ": " + route_.why);
-            route_.waitFor([](const Dump& d) { return e2e::PartScene::playing(d) || StoryRoute::panelMode(d).empty(); },
-                           300);
+        const e2e::PartOutcome out = route_.playUntilCompleted(options_.tries, [&](int play, const e2e::PartOutcome& failed) {
+            std::cout << "# " << name << " try " << play << " failed: score " << failed.score << " of " << failed.goal
+                      << " in " << failed.shots << " shots (tongue " << failed.tongueDuration << " frames, aim margin "
+                      << failed.aimMargin << ")" << std::endl;
+        });
+        tries_ += out.plays;
+        if (out.completed) {
+            ++parts_;
+            std::cout << "part=" << name << " tries=" << out.plays << " score=" << out.score << " goal=" << out.goal
+                      << " frames=" << out.frames << std::endl;
+            return last ? leaveStoryEnd(out) : (route_.tapPanel("quit") ? 0 : stop(name + ": " + route_.why));
         }
-        std::cout << "part=" << name << " tries=" << options_.tries << " not completed" << std::endl;
+        if (!out.failed) return stop(name + " ended on neither panel " + route_.why);
+        std::cout << "part=" << name << " tries=" << out.plays << " not completed" << std::endl;
         return stop(name + " was not completed in " + std::to_string(options_.tries) + " tries");
     }
 

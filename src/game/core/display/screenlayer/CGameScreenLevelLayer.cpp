@@ -289,6 +289,8 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
     for (int i = 0; i < roster_.bees; ++i) {
         auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
         if (!bee) continue;
+        // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
+        bee->setVisible(false);
         hunters.push_back(bee);
         flysHolder->addChild(bee);
         bee->joinUpdates();
@@ -402,6 +404,8 @@ void CGameScreenLevelLayer::loop() {
 void CGameScreenLevelLayer::seekCheckForHunterContact() {
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
+        // A bee waiting for its birth is not in the scene, wherever it stands.
+        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
         const display::Rectangle tip = dummyHit->getBounds(this);
         if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
         const auto menu = playMenu.lock();

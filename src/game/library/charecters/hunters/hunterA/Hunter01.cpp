@@ -25,6 +25,7 @@ void Hunter01::target(const FlyingTarget& value) {
 }
 
 void Hunter01::born() {
+    setVisible(true);  // a part may have it wait unseen for its first birth
     placeOnBornLine();
     target(getDirectTarget());
     speed = directFlyingSpeed.getASpeed();
