@@ -24,15 +24,20 @@ inline double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The peak resident memory of this process so far.
-inline double peakRssMb() {
+// A figure of this process's memory from /proc/self/status ("VmHWM:", "VmRSS:"), in MB.
+inline double statusMb(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) / 1024.0;
     }
     return -1;
 }
+
+// The peak resident memory of this process so far.
+inline double peakRssMb() { return statusMb("VmHWM:"); }
+// The resident memory of this process now.
+inline double rssMb() { return statusMb("VmRSS:"); }
 
 // One run of the game, seed 7, its log and trace discarded, on a save of its own at
 // `storage` (removed before and after). The driver's `step(Main&, host::Platform&)` runs

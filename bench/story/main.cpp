@@ -1,6 +1,8 @@
 // The story play, headless, on the game's own start-up with chapter A:
 // - chapter_load_ms: from the part button's states ("removecgma", "rCentSonds", "pngame")
 //   to the end of the part's first frame, each time with chapter A unloaded (median);
+// - chapter_decode_ms: chapter A's group read, decoded and made into its textures and
+//   atlases in one thread, with no frames: the floor a single core gives (median);
 // - story_frame_us: one pass of the loop of the busiest chapter A part (A7: its whole
 //   roster, a tongue in flight), logic only (median);
 // - story_all_frame_us: the same pass with every story character on the scene at once
@@ -9,7 +11,10 @@
 //   in flight, logic only (median); that part plays beside A7, which waits paused;
 // - story_batches: draw batches of a busy frame of that part;
 // - story_rss_mb: peak resident memory of a run of its own that opens A7 once and plays
-//   it for 60 seconds with random pulls.
+//   it for 60 seconds with random pulls;
+// - reload_growth_pct: in a run of its own that opens A7 from the map 20 times, each time
+//   with chapter A unloaded and followed by two seconds of random pulls, the growth of
+//   resident memory from after the 2nd load's play to after the 20th's.
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,9 +34,14 @@
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/display/screens/ClassicGameScreen.hpp"
 #include "game/core/display/screens/IClassicGameScreen.hpp"
+#include "game/levels/levela/LevelAAssetsGroup.hpp"
 #include "game/levels/levela/part7/LevelPartData.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/host/Platform.hpp"
+#include "platform/media/image/AssetRoot.hpp"
+#include "platform/media/image/ImageLoader.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "runtime/eng/params/OpenGameParamVO.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
@@ -50,6 +60,8 @@ namespace {
 constexpr int kBusiestPart = 6;  // A7
 constexpr int kWarmUpFrames = 300;  // frames of play before a part's passes are timed
 constexpr int kTimedPasses = 5000;
+constexpr int kReloads = 20;
+constexpr int kPlayBetweenReloads = 120;
 
 std::shared_ptr<CGameScreenLevelLayer> currentPart() {
     auto* root = ApplicationRoot::instance();
@@ -89,7 +101,10 @@ double timePasses(CGameScreenLevelLayer& part) {
 // What the bench does, one step per frame of the run.
 struct Driver {
     int loads = 5;
-    bool timings = true;  // false: the memory run, which only plays
+    bool timings = true;  // false: the memory runs, which only play
+    int playAfterEachLoad = 0;  // frames of random pulls after each load, before the map
+    int finalPlayFrames = 3600;  // after the last load
+    std::vector<double> rssAfterLoad;  // MB, after each load's play
     enum class Phase { Menu, Loading, Loaded, Leaving, Play, AllLoading, AllPlay, Done } phase = Phase::Menu;
     std::vector<double> loadMs;
     double frameUs = -1;
@@ -106,6 +121,7 @@ struct Driver {
 
     void openPart() {
         loadBegin = Clock::now();
+        playFrames = 0;
         sendState(ApplicationStates::REMOVE_CURRENT_GAMEASSETS);
         sendState(ApplicationStates::REMOVE_CURRENT_SOUNDS);
         sendState(GameStates::OPEN_GAME, OpenGameParamVO{0, kBusiestPart});
@@ -184,6 +200,11 @@ struct Driver {
                 break;
             case Phase::Loaded:
                 firstFrameListener = 0;
+                if (playFrames < playAfterEachLoad) {
+                    playRandomly(*platform.stage);
+                    break;
+                }
+                if (playAfterEachLoad > 0) rssAfterLoad.push_back(bench::rssMb());
                 if (int(loadMs.size()) < loads) {
                     part.reset();
                     sendState(ApplicationStates::OPEN_MAP);
@@ -207,7 +228,7 @@ struct Driver {
                     break;
                 }
                 playRandomly(*platform.stage);
-                if (playFrames >= 3600) {
+                if (playFrames >= finalPlayFrames) {
                     phase = Phase::Done;
                     platform.host.requestQuit();
                 }
@@ -232,6 +253,43 @@ struct Driver {
 };
 
 
+// Chapter A's group in one thread: each picture read and decoded and made a texture, each
+// descriptor read and its atlas built, as the loader does them. The time in ms, or a
+// negative value when a file failed.
+double decodeChapterOnce(const fs::path& assets) {
+    const media::AssetRoot root(assets);
+    const LevelAAssetsGroup group;
+    std::vector<std::shared_ptr<const void>> made;
+    const auto begin = Clock::now();
+    auto picture = [&](const std::string& path) -> std::shared_ptr<display::Texture> {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!root.read(path, bytes, error)) return nullptr;
+        auto bitmap = media::ImageLoader::decode(bytes, &error);
+        return bitmap ? display::Texture::fromBitmap(std::move(bitmap), path) : nullptr;
+    };
+    for (const auto& item : group.textures) {
+        auto texture = picture(item.source);
+        if (!texture) return -1;
+        made.push_back(texture);
+    }
+    for (const auto& item : group.textureAtlases) {
+        auto texture = picture(item.source);
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!texture || !root.read(item.xmlSource, bytes, error)) return -1;
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        made.push_back(std::make_shared<display::TextureAtlas>(texture, text, item.xmlSource, [](const std::string&) {}));
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+double decodeChapter(const fs::path& assets) {
+    std::vector<double> ms;
+    for (int i = 0; i < 9; ++i) ms.push_back(decodeChapterOnce(assets));
+    return *std::min_element(ms.begin(), ms.end()) < 0 ? -1 : bench::median(ms);
+}
+
 // One run of the game with the driver; false when A7 never played through.
 bool runGame(Driver& driver, const fs::path& assets, const fs::path& storage) {
     bench::playHeadless("bench_story", assets, storage, driver);
@@ -242,15 +300,26 @@ bool runGame(Driver& driver, const fs::path& assets, const fs::path& storage) {
 
 int main(int argc, char** argv) {
     Driver driver;
-    bool memoryRun = false;
+    bool memoryRun = false, reloadRun = false;
     if (argc == 3 && std::strcmp(argv[1], "--loads") == 0) driver.loads = std::max(1, std::atoi(argv[2]));
     else if (argc == 2 && std::strcmp(argv[1], "--memory") == 0) memoryRun = true;
+    else if (argc == 2 && std::strcmp(argv[1], "--reloads") == 0) reloadRun = true;
     else if (argc != 1) {
-        std::fprintf(stderr, "usage: bench_story [--loads N]\n");
+        std::fprintf(stderr, "usage: bench_story [--loads N | --memory | --reloads]\n");
         return 2;
     }
     const fs::path assets = fs::path(argv[0]).parent_path() / "assets";
     const fs::path storage = fs::temp_directory_path() / "quenbrook-bench-story";
+    if (reloadRun) {
+        driver.loads = kReloads;
+        driver.timings = false;
+        driver.playAfterEachLoad = kPlayBetweenReloads;
+        driver.finalPlayFrames = 0;
+        if (!runGame(driver, assets, storage) || int(driver.rssAfterLoad.size()) != kReloads) return 1;
+        const double second = driver.rssAfterLoad[1], last = driver.rssAfterLoad.back();
+        std::printf("reload_growth_pct=%.1f\n", (last - second) / second * 100.0);
+        return 0;
+    }
     if (memoryRun) {
         driver.loads = 1;
         driver.timings = false;
@@ -266,10 +335,14 @@ int main(int argc, char** argv) {
     std::printf("story_all_frame_us=%.1f\n", driver.allFrameUs);
     std::printf("story_batches=%d\n", driver.batches);
     std::printf("chapter_load_ms=%.1f\n", bench::median(driver.loadMs));
+    std::printf("chapter_decode_ms=%.1f\n", decodeChapter(assets));
     std::fflush(stdout);
-    // The memory of one minute of play, in a process of its own so the loads above do not count.
-    std::string memory = "\"";
-    memory += argv[0];
-    memory += "\" --memory";
-    return std::system(memory.c_str()) == 0 ? 0 : 1;
+    // The memory of one minute of play, and of reloads, each in a process of its own so the
+    // loads above do not count.
+    for (const char* run : {" --memory", " --reloads"}) {
+        const std::string command = "\"" + std::string(argv[0]) + "\"" + run;
+        std::fflush(stdout);
+        if (std::system(command.c_str()) != 0) return 1;
+    }
+    return 0;
 }

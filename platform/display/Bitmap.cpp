@@ -1,5 +1,7 @@
 #include "platform/display/Bitmap.hpp"
 
+#include <atomic>
+
 namespace display {
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
@@ -21,8 +23,9 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 }
 
 std::uint64_t Bitmap::nextSerial() {
-    static std::uint64_t counter = 0;  // main thread only
-    return ++counter;
+    // Pictures are decoded on worker threads too.
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace display

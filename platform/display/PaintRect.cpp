@@ -15,6 +15,7 @@ void paintRect(Painter& painter, const RenderState& state, BlendMode blend, cons
         v0 = region.y / bitmap->height;
         v1 = region.bottom() / bitmap->height;
         quad.bitmap = bitmap;
+        quad.owner = &texture->sharedBitmap();
     }
     const double xs[4] = {local.x, local.right(), local.right(), local.x};
     const double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};

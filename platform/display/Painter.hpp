@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace display {
 
@@ -19,6 +20,9 @@ struct PaintVertex {
 // top-right, bottom-right, bottom-left of the source picture.
 struct PaintQuad {
     const Bitmap* bitmap = nullptr;
+    // The texture's shared hold on `bitmap`, when it has one: the renderer watches it, so
+    // that its copy of the picture goes when the last holder lets the picture go.
+    const std::shared_ptr<const Bitmap>* owner = nullptr;
     std::array<PaintVertex, 4> corners{};
     std::uint32_t color = 0xFFFFFF;  // tint (or fill colour when there is no bitmap), 0xRRGGBB
     float alpha = 1.0f;

@@ -43,6 +43,10 @@ FrameLoop::FrameLoop(const ProgramInfo& program, const RunOptions& options, cons
     }
     if (!renderer_) throw std::runtime_error(std::string("cannot start the renderer: ") + SDL_GetError());
     host_.keepAwake();
+    // Headless, a gap between frames waits for the files in flight, so that a run gives the
+    // same frames whatever the machine's speed; a window never waits for them.
+    queue_.setWaits(options.headless);
+    queue_.followFrames();
 
     stage_ = std::make_shared<display::Stage>(width, height);
     images_ = std::make_unique<media::ImageLoader>(media::AssetRoot(assets), queue_);
@@ -126,6 +130,7 @@ int FrameLoop::run() {
         const bool last = stop != 0 || quitAfterFrame_ || host_.quitRequested() ||
                           (options_.frames && clock_.frame() >= *options_.frames);
         render(outputs, last);
+        queue_.frameDrawn();
         answer(outputs);
         if (last) break;
         if (window_) pace();

@@ -1,6 +1,7 @@
 #include "platform/host/Runner.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <random>
@@ -118,6 +119,12 @@ int Runner::run(int argc, const char* const* argv, const ProgramInfo& program, c
 
 int Runner::runFrames(const ProgramInfo& program, const RunOptions& options, const std::filesystem::path& storage,
                       std::unique_ptr<ScriptSource> script, std::ostream& log, const Start& start) {
+    // Pictures, their GPU copies and decoded sounds are large blocks, made on the worker
+    // threads as well as on this one: each is given memory of its own that goes back to the
+    // system when it is freed, so that loading a chapter again and again leaves the run's
+    // memory where it was (left to itself, the allocator keeps such blocks in its heaps
+    // once one has been freed, and the heaps only grow).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     SdlSession sdl(options.headless);
     if (!sdl.ok) {
         std::cerr << program.name << ": cannot start SDL: " << SDL_GetError() << '\n';

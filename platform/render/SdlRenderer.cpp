@@ -105,6 +105,8 @@ void SdlRenderer::endFrame() {
     flush();
     batchesLastFrame_ = batches_;
     clips_.clear();
+    // Pictures let go of since the last frame take their copies with them now.
+    if (textures_.dropReleased()) lastSerial_ = 0;
     if (frame_ % idleFramesKept == 0 && frame_ > idleFramesKept) {
         textures_.dropUnusedSince(frame_ - idleFramesKept);
         lastSerial_ = 0;
@@ -119,7 +121,7 @@ void SdlRenderer::endFrame() {
 SDL_Texture* SdlRenderer::textureFor(const display::PaintQuad& quad) {
     const int level = TextureCache::levelOf(quad.saturation);
     if (quad.bitmap->serial != lastSerial_ || level != lastLevel_) {
-        lastTexture_ = textures_.get(*quad.bitmap, level, frame_);
+        lastTexture_ = textures_.get(*quad.bitmap, level, frame_, quad.owner);
         lastSerial_ = lastTexture_ ? quad.bitmap->serial : 0;
         lastLevel_ = level;
     }

@@ -60,8 +60,10 @@ public:
     std::size_t cachedTextures() const { return textures_.size(); }
     SDL_Renderer* sdl() const { return renderer_; }
 
-    // GPU copies not drawn for this many frames are dropped, so pictures of asset groups
-    // that are gone do not hold GPU memory; a copy drawn again is simply uploaded again.
+    // A picture's GPU copy goes at the end of the frame in which the last holder of the
+    // picture let it go (its asset group removed, nothing on screen showing it). Copies
+    // of pictures still held but not drawn for this many frames are dropped too; a copy
+    // drawn again is simply uploaded again.
     static constexpr std::uint64_t idleFramesKept = 600;
 
 private:

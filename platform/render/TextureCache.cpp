@@ -44,8 +44,14 @@ TextureCache::TextureCache(SDL_Renderer* renderer, SDL_ScaleMode scaling)
 
 TextureCache::~TextureCache() { clear(); }
 
-SDL_Texture* TextureCache::get(const display::Bitmap& bitmap, int level, std::uint64_t frame) {
-    auto& copies = copies_[bitmap.serial];
+SDL_Texture* TextureCache::get(const display::Bitmap& bitmap, int level, std::uint64_t frame,
+                               const std::shared_ptr<const display::Bitmap>* owner) {
+    Copies& entry = copies_[bitmap.serial];
+    if (!entry.watching && owner && owner->get() == &bitmap) {
+        entry.watched = *owner;
+        entry.watching = true;
+    }
+    auto& copies = entry.copies;
     for (Copy& copy : copies) {
         if (copy.level == level) {
             copy.lastUsed = frame;
@@ -82,23 +88,40 @@ SDL_Texture* TextureCache::upload(const display::Bitmap& bitmap, int level) {
     return texture;
 }
 
+void TextureCache::destroy(Copies& entry) {
+    for (Copy& copy : entry.copies) SDL_DestroyTexture(copy.texture);
+    entry.copies.clear();
+}
+
 void TextureCache::forget(std::uint64_t serial) {
     auto found = copies_.find(serial);
     if (found == copies_.end()) return;
-    for (Copy& copy : found->second) SDL_DestroyTexture(copy.texture);
+    destroy(found->second);
     copies_.erase(found);
 }
 
 void TextureCache::clear() {
-    for (auto& [serial, copies] : copies_) {
-        for (Copy& copy : copies) SDL_DestroyTexture(copy.texture);
-    }
+    for (auto& [serial, entry] : copies_) destroy(entry);
     copies_.clear();
+}
+
+bool TextureCache::dropReleased() {
+    const std::size_t before = copies_.size();
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        Copies& entry = it->second;
+        if (entry.watching && entry.watched.expired()) {
+            destroy(entry);
+            it = copies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return copies_.size() != before;
 }
 
 void TextureCache::dropUnusedSince(std::uint64_t oldestFrameKept) {
     for (auto it = copies_.begin(); it != copies_.end();) {
-        auto& copies = it->second;
+        auto& copies = it->second.copies;
         std::erase_if(copies, [&](const Copy& copy) {
             if (copy.lastUsed >= oldestFrameKept) return false;
             SDL_DestroyTexture(copy.texture);
@@ -110,7 +133,7 @@ void TextureCache::dropUnusedSince(std::uint64_t oldestFrameKept) {
 
 std::size_t TextureCache::size() const {
     std::size_t n = 0;
-    for (const auto& [serial, copies] : copies_) n += copies.size();
+    for (const auto& [serial, entry] : copies_) n += entry.copies.size();
     return n;
 }
 

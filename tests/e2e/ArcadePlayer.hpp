@@ -182,7 +182,7 @@ inline Dump openArcade(RunnerSession& run, bool& sawAdvert, bool& sawTutorial, b
         }
     }
     for (int i = 0; i < 120; ++i) {
-        frame = run.frame() + 4;
+        frame = run.frame() + (i == 0 ? 1 : 4);  // the loading panel is up from the tap's frame
         Dump now = run.look(frame);
         if (advertShown(now)) {
             sawAdvert = true;

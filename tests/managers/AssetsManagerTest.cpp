@@ -57,6 +57,15 @@ protected:
         ASSERT_EQ(IMG_SavePNG(s, (root / path).c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(s);
     }
+    // A square picture of noise, which packs badly: slow to decode.
+    void noise(const std::string& path, int size) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+        std::uint32_t x = 12345;
+        for (int i = 0; i < s->pitch * size; ++i) pixels[i] = std::uint8_t((x = x * 1103515245u + 12345u) >> 24);
+        ASSERT_EQ(IMG_SavePNG(s, (root / path).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
     void text(const std::string& path, const std::string& content) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << content;
@@ -73,6 +82,10 @@ protected:
         for (auto& t : textures) g->textures.emplace_back(t);
         for (auto& [picture, xml] : atlases) g->textureAtlases.emplace_back(picture, xml);
         return g;
+    }
+    // Frames of a test's queue: each gap counts as the end of a frame.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) queue.runPending();
     }
     // Loads a group to its end; false if it never completes.
     bool loaded(std::shared_ptr<TKAssetsGroup> g) {
@@ -94,9 +107,11 @@ protected:
     managertest::LogCapture log;
 };
 
-// One file a frame: textures from last to first, then atlases from last to first, each
-// picture a frame before its descriptor; the callback gets its arguments on the last frame.
-TEST_F(AssetsManagerTest, LoadsOneFileAFrameInTheGroupsOrder) {
+// The group's files are read side by side on the workers, but they complete in the group's
+// order: textures from last to first, then atlases from last to first, each picture before
+// its descriptor, all at the first gap after the frame the load began in; the callback gets
+// its arguments then.
+TEST_F(AssetsManagerTest, LoadsAtTheNextGapInTheGroupsOrder) {
     auto g = group("levela", "gamescreen", {"t1.atfsoli", "t2.atfsoli"},
                    {{"a1.atfsoli", "a1.xml"}, {"a2.atfsoli", "a2.xml"}});
     Params received;
@@ -104,21 +119,15 @@ TEST_F(AssetsManagerTest, LoadsOneFileAFrameInTheGroupsOrder) {
     manager->loadGroup(
         g, [&](const Params& p) { received = p, ++calls; }, {std::string("G00"), 7});
     EXPECT_EQ(calls, 0) << "a group with files never completes inside loadGroup";
+    queue.runPending();
+    EXPECT_EQ(calls, 0) << "nor in the frame it began in";
     EXPECT_TRUE(log.fresh().empty());
 
-    const std::vector<std::vector<std::string>> perFrame = {
-        {"Loaded Texture assets item :t2.atfsoli"},
-        {"Loaded Texture assets item :t1.atfsoli"},
-        {},  // a2's picture
-        {"Loaded TextureAtlas assets item : a2.atfsoli"},
-        {},  // a1's picture
-        {"Loaded TextureAtlas assets item : a1.atfsoli"},
-    };
-    for (std::size_t f = 0; f < perFrame.size(); ++f) {
-        EXPECT_EQ(calls, 0) << "frame " << f;
-        queue.runPending();
-        EXPECT_EQ(log.fresh(), perFrame[f]) << "frame " << f;
-    }
+    queue.runPending();
+    EXPECT_EQ(log.fresh(), (std::vector<std::string>{"Loaded Texture assets item :t2.atfsoli",
+                                                     "Loaded Texture assets item :t1.atfsoli",
+                                                     "Loaded TextureAtlas assets item : a2.atfsoli",
+                                                     "Loaded TextureAtlas assets item : a1.atfsoli"}));
     ASSERT_EQ(calls, 1);
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(std::any_cast<std::string>(received[0]), "G00");
@@ -127,6 +136,62 @@ TEST_F(AssetsManagerTest, LoadsOneFileAFrameInTheGroupsOrder) {
     EXPECT_TRUE(g->textureAtlases.empty());
     EXPECT_EQ(groupNames(), std::vector<std::string>{"levela"});
     EXPECT_EQ(queue.pending(), 0u);
+}
+
+// Groups loading at once complete as if each read one file a frame: at a gap their files
+// come round by round, one of each group a round in the order the loads began, so a group
+// with fewer files completes first, and a small picture that decodes first waits for its
+// turn behind a large one.
+TEST_F(AssetsManagerTest, GroupsLoadingAtOnceCompleteInTheirFilesOrder) {
+    noise("big.atfsoli", 1024);
+    picture("tiny.atfsoli", 1, 1, 0x10);
+    std::vector<std::string> done;
+    manager->loadGroup(group("slow", "screen", {"t1.atfsoli", "big.atfsoli"}, {{"a1.atfsoli", "a1.xml"}}),
+                       [&](const Params&) { done.push_back("slow"); });
+    manager->loadGroup(group("quick", "screen", {"tiny.atfsoli"}, {{"a2.atfsoli", "a2.xml"}}),
+                       [&](const Params&) { done.push_back("quick"); });
+    manager->loadGroup(group("single", "screen", {"tiny.atfsoli"}), [&](const Params&) { done.push_back("single"); });
+    frames(2);
+    EXPECT_EQ(log.fresh(), (std::vector<std::string>{
+                               "Loaded Texture assets item :big.atfsoli",  // round 1
+                               "Loaded Texture assets item :tiny.atfsoli",
+                               "Loaded Texture assets item :tiny.atfsoli",
+                               "Loaded Texture assets item :t1.atfsoli",  // round 2, with a2's picture
+                               "Loaded TextureAtlas assets item : a2.atfsoli",  // round 3, with a1's picture
+                               "Loaded TextureAtlas assets item : a1.atfsoli",  // round 4
+                           }));
+    EXPECT_EQ(done, (std::vector<std::string>{"single", "quick", "slow"}));
+    EXPECT_EQ(groupNames(), (std::vector<std::string>{"single", "quick", "slow"}));
+    EXPECT_EQ(manager->getTexture("big.atfsoli")->width(), 1024);
+}
+
+// A group removed while it loads, by name or by type, completes nothing: no callback, no
+// line, nothing in the cache, nothing left queued; the workers give its files up. A new
+// load of that name starts afresh.
+TEST_F(AssetsManagerTest, AGroupRemovedWhileItLoadsCompletesNothing) {
+    noise("big.atfsoli", 512);
+    for (bool byType : {false, true}) {
+        bool called = false;
+        manager->loadGroup(group("levelb", "gamescreen", {"big.atfsoli", "t1.atfsoli"}, {{"a1.atfsoli", "a1.xml"}}),
+                           [&](const Params&) { called = true; });
+        manager->loadGroup(group("map", "screen", {"t2.atfsoli"}));
+        queue.runPending();  // files under way
+        if (byType) {
+            manager->removeAssetGroupByType("gamescreen");
+        } else {
+            manager->removeAssetGroup("levelb");
+        }
+        frames(3);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(log.fresh(), (std::vector<std::string>{"Loaded Texture assets item :t2.atfsoli"}));
+        EXPECT_EQ(groupNames(), std::vector<std::string>{"map"}) << "the other load goes on";
+        EXPECT_EQ(manager->getTexture("big.atfsoli"), nullptr);
+        EXPECT_EQ(queue.pending(), 0u);
+        manager->removeAssetGroup("map");
+        log.fresh();
+    }
+    EXPECT_TRUE(loaded(group("levelb", "gamescreen", {"big.atfsoli"})));
+    EXPECT_NE(manager->getTexture("big.atfsoli"), nullptr);
 }
 
 // An empty group and an already-loaded name complete before loadGroup returns.
@@ -173,12 +238,17 @@ TEST_F(AssetsManagerTest, AFailedFileStopsItsGroup) {
         std::vector<std::string> textures;
         std::pair<std::string, std::string> atlas;
         std::size_t atlasesLeft;
+        const char* line;  // the whole line, when it is known here
     } cases[] = {
-        {"missing.atfsoli", {"t1.atfsoli", "missing.atfsoli"}, {"a1.atfsoli", "a1.xml"}, 1},
-        {"notapicture.atfsoli", {"notapicture.atfsoli"}, {"a1.atfsoli", "a1.xml"}, 1},
-        {"gone.atfsoli", {"t1.atfsoli"}, {"gone.atfsoli", "gone.xml"}, 1},  // picture before descriptor
-        {"gone.xml", {"t1.atfsoli"}, {"nodesc.atfsoli", "gone.xml"}, 1},
-        {"bad.xml", {}, {"nodesc.atfsoli", "bad.xml"}, 1},
+        {"missing.atfsoli", {"t1.atfsoli", "missing.atfsoli"}, {"a1.atfsoli", "a1.xml"}, 1,
+         "Load Error cannot read 'missing.atfsoli': No such file or directory"},
+        {"notapicture.atfsoli", {"notapicture.atfsoli"}, {"a1.atfsoli", "a1.xml"}, 1,
+         "Load Error cannot decode 'notapicture.atfsoli': not a PNG or JPEG picture"},
+        {"gone.atfsoli", {"t1.atfsoli"}, {"gone.atfsoli", "gone.xml"}, 1,  // picture before descriptor
+         "Load Error cannot read 'gone.atfsoli': No such file or directory"},
+        {"gone.xml", {"t1.atfsoli"}, {"nodesc.atfsoli", "gone.xml"}, 1,
+         "Load Error cannot read 'gone.xml': No such file or directory"},
+        {"bad.xml", {}, {"nodesc.atfsoli", "bad.xml"}, 1, nullptr},
     };
     for (const auto& c : cases) {
         AssetLoadErrorVO failure;
@@ -198,6 +268,9 @@ TEST_F(AssetsManagerTest, AFailedFileStopsItsGroup) {
         const std::string line = log.lines.back();
         EXPECT_EQ(line.rfind("Load Error ", 0), 0u) << line;
         EXPECT_NE(line.find(c.failing), std::string::npos) << line;
+        if (c.line) {
+            EXPECT_EQ(line, c.line);
+        }
         EXPECT_TRUE(groupNames().empty()) << c.failing;
         EXPECT_EQ(g->textureAtlases.size(), c.atlasesLeft) << c.failing;
         EXPECT_EQ(queue.pending(), 0u) << c.failing;
@@ -237,11 +310,8 @@ TEST_F(AssetsManagerTest, LooksUpBySourcePath) {
     bool slowDone = false, quickDone = false;
     manager->loadGroup(group("slow", "screen", {"shared.atfsoli", "t1.atfsoli"}), [&](const Params&) { slowDone = true; });
     manager->loadGroup(group("quick", "screen", {"shared.atfsoli"}), [&](const Params&) { quickDone = true; });
-    queue.runPending();
-    EXPECT_TRUE(quickDone);
-    EXPECT_FALSE(slowDone);
-    queue.runPending();
-    ASSERT_TRUE(slowDone);
+    frames(2);
+    ASSERT_TRUE(quickDone && slowDone);
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"leveld", "quick", "slow"}));
     const auto& cache = manager->cacheData().groupCache;
     EXPECT_EQ(manager->getTexture("shared.atfsoli"), cache[1]->textureCache.at("shared.atfsoli"));
@@ -258,7 +328,7 @@ TEST_F(AssetsManagerTest, RemovesByNameAndByType) {
     int twins = 0;
     manager->loadGroup(group("map", "screen", {"shared.atfsoli"}), [&](const Params&) { ++twins; });
     manager->loadGroup(group("map", "screen", {"backs/bg.jpg"}), [&](const Params&) { ++twins; });
-    queue.runPending();
+    frames(2);
     ASSERT_EQ(twins, 2);
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"uitools", "levela", "aradelevel", "map", "map"}));
     log.fresh();
@@ -323,7 +393,7 @@ TEST_F(AssetsManagerTest, DroppedManagerIgnoresLateFiles) {
     bool called = false;
     manager->loadGroup(group("levelc", "gamescreen", {"t1.atfsoli"}), [&](const Params&) { called = true; });
     manager.reset();
-    queue.runPending();
+    frames(2);
     EXPECT_FALSE(called);
 }
 

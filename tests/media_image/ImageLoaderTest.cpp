@@ -83,6 +83,8 @@ protected:
         EXPECT_EQ(outcome.calls, 0) << path << ": nothing completes inside load";
         EXPECT_EQ(queue.pending(), 1u) << path;
         queue.runPending();
+        EXPECT_EQ(outcome.calls, 0) << path << ": nor in the frame it began in";
+        queue.runPending();
         EXPECT_EQ(outcome.calls, 1) << path;
         return outcome;
     }
@@ -140,6 +142,8 @@ TEST_F(ImageLoaderTest, CompletionsKeepTheirOrderAndNeedTheFrame) {
     std::vector<std::string> order;
     loader.load("ui/pic.atfsoli", [&](auto) { order.push_back("pic"); }, [&](auto&) { order.push_back("pic failed"); });
     loader.load("ui/none.atfsoli", [&](auto) { order.push_back("none"); }, [&](auto&) { order.push_back("none failed"); });
+    EXPECT_TRUE(order.empty());
+    queue.runPending();
     EXPECT_TRUE(order.empty());
     queue.runPending();
     EXPECT_EQ(order, (std::vector<std::string>{"pic", "none failed"}));

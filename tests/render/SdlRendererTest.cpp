@@ -1,4 +1,7 @@
 #include "platform/render/SdlRenderer.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
 #include "tests/render/FramePixels.hpp"
 #include "tests/support/Slurp.hpp"
 
@@ -359,6 +362,39 @@ TEST_F(SdlRendererTest, ReleasedAndIdlePicturesLeaveTheGpu) {
     renderer->draw(quadAt(white.get(), 0, 0, 8, 8));
     renderer->endFrame();
     EXPECT_EQ(pixelAt(*renderer, 4, 4), 0xFFFFFFu);
+}
+
+// A picture's copy leaves the GPU at the end of the frame in which its last holder let it
+// go (its group's textures dropped, its image gone), not when it has been idle long
+// enough; an image still on screen keeps its picture and its copy, a sub-texture too.
+TEST_F(SdlRendererTest, APictureLetGoLeavesTheGpuAtTheEndOfThatFrame) {
+    ASSERT_TRUE(renderer);
+    display::Stage stage(64, 64);
+    auto shown = display::Texture::fromBitmap(filled(8, 8, 0xFF0000FF), "shown");
+    auto part = display::Texture::fromTexture(*shown, {0, 0, 4, 4});
+    auto gone = display::Texture::fromBitmap(filled(8, 8, 0x00FF00FF), "gone");
+    auto shownImage = std::make_shared<display::Image>(part);
+    auto goneImage = std::make_shared<display::Image>(gone);
+    goneImage->setX(16);
+    stage.addChild(shownImage);
+    stage.addChild(goneImage);
+    auto frame = [&] {
+        renderer->beginFrame(0);
+        stage.paint(*renderer);
+        renderer->endFrame();
+    };
+    frame();
+    EXPECT_EQ(renderer->cachedTextures(), 2u);
+
+    shown.reset();  // the group's hold; the image keeps its part of the picture
+    gone.reset();
+    frame();
+    EXPECT_EQ(renderer->cachedTextures(), 2u) << "both pictures are still on screen";
+    stage.removeChild(goneImage);
+    goneImage.reset();
+    frame();
+    EXPECT_EQ(renderer->cachedTextures(), 1u);
+    EXPECT_EQ(pixelAt(*renderer, 2, 2), 0xFF0000u);
 }
 
 // A picture drawn on every frame is never taken for an idle one, even when it is the

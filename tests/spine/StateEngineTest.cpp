@@ -423,9 +423,11 @@ TEST_F(StateEngineFlow, AnArcadeThatFailsToLoadLeavesTheMainMenuShown) {
     EXPECT_TRUE(named);
 }
 
-TEST_F(StateEngineFlow, AChapterLoadThatFailsAfterLeavingLeavesTheNextLoadAlone) {
+// Leaving a chapter while it loads gives its load up (the chapter groups are removed), so
+// its broken picture never fails behind the arcade's load, which shows as it should.
+TEST_F(StateEngineFlow, AChapterLeftWhileItLoadsIsGivenUpAndLeavesTheNextLoadAlone) {
     StateEngineClasses classes = testClasses();
-    classes.arcadeGroups = [] {  // three pictures: three frames
+    classes.arcadeGroups = [] {
         StateEngineClasses::ArcadeGroups groups;
         groups.backgroundName = chapterPicture(1);
         groups.assets = std::make_shared<TKAssetsGroup>("aradelevel", "gamescreen");
@@ -442,15 +444,12 @@ TEST_F(StateEngineFlow, AChapterLoadThatFailsAfterLeavingLeavesTheNextLoadAlone)
     rig->engine().setState("pnmnmn");
     rig->until([&] { return rig->menuScreen() && rig->menuScreen()->name == MAIN_MENU; });
     rig->engine().setState("pyarcade");
-    rig->log.fresh();
-    bool failed = false;  // chapter A's broken picture fails while the arcade loads
-    ASSERT_TRUE(rig->until([&] {
-        for (const auto& line : rig->log.fresh()) failed |= line.find("nosuchpicture.jpg") != std::string::npos;
-        return failed;
-    }, 5));
-    EXPECT_TRUE(loaderShown()) << "the arcade is still loading behind it";
+    EXPECT_TRUE(loaderShown()) << "the arcade loads behind the loading panel";
     ASSERT_TRUE(rig->until([&] { return rig->root().currentScreenName() == "arcadegame"; }));
     EXPECT_FALSE(loaderShown());
+    for (int i = 0; i < 10; ++i) rig->frame();
+    for (const auto& line : rig->log.lines) EXPECT_EQ(line.find("nosuchpicture.jpg"), std::string::npos) << line;
+    EXPECT_EQ(rig->root().currentScreenName(), "arcadegame");
 }
 
 TEST_F(StateEngineFlow, AMenuScreenThatFailsToLoadLeavesTheScreenShown) {

@@ -11,6 +11,7 @@
 #include <AL/alext.h>
 
 #include "platform/media/image/AssetRoot.hpp"
+#include "platform/media/image/WorkerPool.hpp"
 #include "platform/media/audio/SourcePool.hpp"
 
 
@@ -58,6 +59,8 @@ public:
     std::size_t playingChannels() const { return active_.size(); }
 
     const AssetRoot& assetRoot() const { return root_; }
+    // The threads sounds are decoded on.
+    WorkerPool& decoders() { return decoders_; }
     host::FrameQueue& frames() const { return frames_; }
     void log(const std::string& line) const;
 
@@ -85,6 +88,7 @@ private:
     std::vector<std::int16_t> rendered_;
     std::uint64_t sampleCarry_ = 0;
     double volume_ = 1.0;
+    WorkerPool decoders_;  // goes first: its jobs read through root_
 };
 
 }  // namespace media

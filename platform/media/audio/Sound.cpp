@@ -12,6 +12,14 @@
 
 namespace media {
 
+struct Sound::Opened : host::WorkDone {
+    std::filesystem::path file;
+    int rate = 0;  // 0: the file could not be opened, `error` says why
+    std::size_t lengthFrames = 0;
+    std::shared_ptr<const SoundData> data;
+    std::string error;
+};
+
 Sound::Sound(std::shared_ptr<AudioEngine> engine, Mode mode) : engine_(std::move(engine)), mode_(mode) {}
 
 void Sound::load(const std::string& path) {
@@ -21,22 +29,35 @@ void Sound::load(const std::string& path) {
     }
     state_ = State::Loading;
     path_ = path;
+    // The file is opened (and a decoded sound decoded) on a worker; the completion comes at
+    // the next frame's gap, as it always has, which waits for the worker when the frame
+    // queue waits.
+    auto opened = std::make_shared<Opened>();
+    engine_->decoders().submit([engine = engine_.get(), opened, path, decodes = mode_ == Mode::Decoded](bool run) {
+        if (!run) {
+            opened->error = "the load was given up";
+        } else if (auto file = engine->assetRoot().resolve(path, opened->error)) {
+            if (auto decoder = Mp3Decoder::open(*file, opened->error)) {
+                opened->file = *file;
+                opened->rate = decoder->rate();
+                opened->lengthFrames = decoder->lengthFrames();
+                if (decodes) opened->data = std::make_shared<const SoundData>(SoundData::decode(*decoder));
+            }
+        }
+        opened->finish();
+    });
     std::weak_ptr<Sound> self = weak_from_this();
-    engine_->frames().post([self] {
-        if (auto sound = self.lock()) sound->finishLoad();
+    engine_->frames().postWhen(opened, [self, opened] {
+        if (auto sound = self.lock()) sound->finishLoad(*opened);
     });
 }
 
-void Sound::finishLoad() {
-    std::string error;
-    auto file = engine_->assetRoot().resolve(path_, error);
-    if (!file) return fail(error);
-    auto decoder = Mp3Decoder::open(*file, error);
-    if (!decoder) return fail(error);
-    file_ = *file;
-    rate_ = decoder->rate();
-    lengthFrames_ = decoder->lengthFrames();
-    if (mode_ == Mode::Decoded) data_ = std::make_shared<const SoundData>(SoundData::decode(*decoder));
+void Sound::finishLoad(const Opened& opened) {
+    if (opened.rate <= 0) return fail(opened.error);
+    file_ = opened.file;
+    rate_ = opened.rate;
+    lengthFrames_ = opened.lengthFrames;
+    data_ = opened.data;
     state_ = State::Loaded;
     complete_.dispatch();
 }

@@ -14,9 +14,9 @@ class SoundChannel;
 struct SoundData;
 
 // An MP3 file under the asset root, loaded on a later frame. Decoded sounds (effects,
-// interface sounds) are read once into memory and shared by all their plays; streamed
-// sounds (music, ambience) are only checked when loaded, and every play decodes the file
-// anew. Always held by std::shared_ptr (the load completes through a weak reference).
+// interface sounds) are read once into memory, on a worker thread, and shared by all their
+// plays; streamed sounds (music, ambience) are only checked when loaded, and every play
+// decodes the file anew. Always held by std::shared_ptr (the load completes through a weak reference).
 class Sound : public std::enable_shared_from_this<Sound> {
 public:
     enum class Mode { Decoded, Streamed };
@@ -46,7 +46,8 @@ public:
 
 private:
     enum class State { Empty, Loading, Loaded, Failed };
-    void finishLoad();
+    struct Opened;  // what a worker found in the file
+    void finishLoad(const Opened& opened);
     void fail(const std::string& reason);
 
     std::shared_ptr<AudioEngine> engine_;

@@ -1,7 +1,7 @@
 #include "platform/media/image/AssetRoot.hpp"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 
@@ -66,7 +66,7 @@ bool AssetRoot::read(std::string_view relative, std::vector<std::uint8_t>& bytes
     }
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
-        error = "cannot read '" + std::string(relative) + "': " + std::strerror(errno);
+        error = "cannot read '" + std::string(relative) + "': " + std::generic_category().message(errno);
         return false;
     }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -7,11 +7,14 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace media {
 
@@ -75,27 +78,73 @@ std::shared_ptr<display::Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes,
     return std::move(decode->bitmap);
 }
 
+// The asset tree's pictures are 8-bit RGBA PNGs: libpng reads those straight into the
+// bitmap, without the two copies of every pixel that the general reader makes. Null for
+// any other PNG (another layout, another colour space, too large) and for a broken one,
+// which the general reader then reads, or tells why it cannot, as it always has.
+std::shared_ptr<display::Bitmap> decodePlainPng(std::span<const std::uint8_t> bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+    const bool plain = image.format == PNG_FORMAT_RGBA && (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
+                       std::uint64_t(image.width) * image.height <= kMaxPixels;
+    if (!plain) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    auto bitmap = std::make_shared<display::Bitmap>(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap->pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    return bitmap;
+}
+
 }  // namespace
 
-ImageLoader::ImageLoader(AssetRoot root, host::FrameQueue& queue) : root_(std::move(root)), queue_(queue) {}
+ImageLoader::ImageLoader(AssetRoot root, host::FrameQueue& queue, unsigned workers)
+    : root_(std::move(root)), queue_(queue), workers_(workers) {
+    // The PNG reader sets itself up on first use; done here, on this thread, the workers
+    // find it ready.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+std::shared_ptr<PendingFile> ImageLoader::start(const std::string& path, bool decodes) {
+    auto file = std::make_shared<PendingFile>();
+    // Only a hint of the work, for the order the workers take files in: the read itself
+    // checks the path.
+    std::error_code ec;
+    const std::filesystem::path relative(path);
+    const std::uintmax_t size = relative.is_relative() ? std::filesystem::file_size(root_.directory() / relative, ec) : 0;
+    workers_.submit([this, file, path, decodes](bool run) {
+        if (!run || file->cancelled()) {
+            file->error = "cannot read '" + path + "': the load was given up";
+        } else if (root_.read(path, file->bytes, file->error) && decodes) {
+            file->picture = decode(file->bytes, &file->error);
+            if (!file->picture) file->error = "cannot decode '" + path + "': " + file->error;
+            file->bytes = {};
+        }
+        file->finish();
+    }, ec ? 0 : std::uint64_t(size));
+    return file;
+}
+
+std::shared_ptr<PendingFile> ImageLoader::startPicture(const std::string& path) { return start(path, true); }
+
+std::shared_ptr<PendingFile> ImageLoader::startRead(const std::string& path) { return start(path, false); }
+
+void ImageLoader::deliver(std::shared_ptr<PendingFile> picture, Loaded onLoaded, Failed onError) {
+    queue_.postAfter(picture, [picture, onLoaded = std::move(onLoaded), onError = std::move(onError)] {
+        if (picture->picture) {
+            if (onLoaded) onLoaded(std::move(picture->picture));
+        } else if (onError) {
+            onError(picture->error);
+        }
+    });
+}
 
 void ImageLoader::load(const std::string& path, Loaded onLoaded, Failed onError) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    std::shared_ptr<display::Bitmap> bitmap;
-    if (root_.read(path, bytes, error)) {
-        bitmap = decode(bytes, &error);
-        if (!bitmap) error = "cannot decode '" + path + "': " + error;
-    }
-    if (bitmap) {
-        queue_.post([onLoaded = std::move(onLoaded), bitmap = std::move(bitmap)]() mutable {
-            if (onLoaded) onLoaded(std::move(bitmap));
-        });
-    } else {
-        queue_.post([onError = std::move(onError), error = std::move(error)] {
-            if (onError) onError(error);
-        });
-    }
+    deliver(startPicture(path), std::move(onLoaded), std::move(onError));
 }
 
 std::shared_ptr<display::Bitmap> ImageLoader::decode(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -116,6 +165,12 @@ std::shared_ptr<display::Bitmap> ImageLoader::decode(std::span<const std::uint8_
     // The format is told by the content; only the two the asset tree holds are accepted.
     const bool png = IMG_isPNG(stream) != 0;
     const bool jpeg = !png && IMG_isJPG(stream) != 0;
+    if (png) {
+        if (auto plain = decodePlainPng(bytes)) {
+            SDL_RWclose(stream);
+            return plain;
+        }
+    }
     SDL_Surface* decoded = png ? IMG_LoadPNG_RW(stream) : nullptr;
     SDL_RWclose(stream);
     if (jpeg) {

@@ -8,6 +8,7 @@
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/host/FrameQueue.hpp"
 #include "platform/media/image/ImageLoader.hpp"
+#include "platform/media/image/PendingFile.hpp"
 #include "platform/xml/ParseError.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/man/assetsmanager/core/AssetLoader.hpp"
@@ -34,7 +35,18 @@ void ResourceGroupLoader::start(std::shared_ptr<TKAssetsGroup> assetGroup, CallB
     cache_ = std::make_shared<AssetGroupCache>(name_, assetGroup_->type);
     mode_ = MODE_TEXTURES;
     currentTextureIndex_ = int(assetGroup_->textures.size()) - 1;
+    requestFiles();
     loadTextures();
+}
+
+void ResourceGroupLoader::requestFiles() {
+    media::ImageLoader& images = manager_.images();
+    for (auto item = assetGroup_->textures.rbegin(); item != assetGroup_->textures.rend(); ++item) {
+        textureFiles_.emplace_back(images, *item);
+    }
+    for (auto item = assetGroup_->textureAtlases.rbegin(); item != assetGroup_->textureAtlases.rend(); ++item) {
+        atlasFiles_.push_back(AtlasFiles{AssetLoader(images, *item), images.startRead(item->xmlSource)});
+    }
 }
 
 void ResourceGroupLoader::loadTextures() {
@@ -44,17 +56,15 @@ void ResourceGroupLoader::loadTextures() {
         loadAtlases();
         return;
     }
-    AssetLoader loader(manager_.images(), assetGroup_->textures[std::size_t(currentTextureIndex_)]);
-    loader.load(whileAlive(&ResourceGroupLoader::onTextureLoaded),
-                whileAlive(+[](ResourceGroupLoader* self, const AssetItem& item, const std::string& error) {
-                    self->onError(item.source, error);
-                }));
+    textureFiles_.front().load(whileAlive(&ResourceGroupLoader::onTextureLoaded),
+                               whileAlive(&ResourceGroupLoader::onFileFailed));
 }
 
 void ResourceGroupLoader::onTextureLoaded(const AssetItem& item, std::shared_ptr<display::Bitmap> picture) {
     cache_->textureCache[item.source] = display::Texture::fromBitmap(std::move(picture), item.source);
     Trace::line("Loaded Texture assets item :" + item.source);
     assetGroup_->textures.pop_back();
+    textureFiles_.pop_front();
     --currentTextureIndex_;
     loadTextures();
 }
@@ -64,26 +74,24 @@ void ResourceGroupLoader::loadAtlases() {
         manager_.onLoaderComplete(shared_from_this());
         return;
     }
-    AssetLoader loader(manager_.images(), assetGroup_->textureAtlases[std::size_t(currentAtlasIndex_)]);
-    loader.load(whileAlive(+[](ResourceGroupLoader* self, const AssetItem&, std::shared_ptr<display::Bitmap> picture) {
-                    self->onAtlasPictureLoaded(std::move(picture));
-                }),
-                whileAlive(+[](ResourceGroupLoader* self, const AssetItem& item, const std::string& error) {
-                    self->onError(item.source, error);
-                }));
+    atlasFiles_.front().picture.load(
+        whileAlive(+[](ResourceGroupLoader* self, const AssetItem&, std::shared_ptr<display::Bitmap> picture) {
+            self->onAtlasPictureLoaded(std::move(picture));
+        }),
+        whileAlive(&ResourceGroupLoader::onFileFailed));
 }
 
 void ResourceGroupLoader::onAtlasPictureLoaded(std::shared_ptr<display::Bitmap> picture) {
     // Only this picture is held while its descriptor is read.
     cacheAtlasBmd_ = std::move(picture);
-    manager_.frames().post(whileAlive(&ResourceGroupLoader::onAtlasDescriptorRead));
+    manager_.frames().postAfter(atlasFiles_.front().descriptor, whileAlive(&ResourceGroupLoader::onAtlasDescriptorRead));
 }
 
 void ResourceGroupLoader::onAtlasDescriptorRead() {
     const TextureAtlasAssetItem& item = assetGroup_->textureAtlases[std::size_t(currentAtlasIndex_)];
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!manager_.images().root().read(item.xmlSource, bytes, error)) return onError(item.xmlSource, error);
+    const media::PendingFile& descriptor = *atlasFiles_.front().descriptor;
+    if (!descriptor.error.empty()) return onError(item.xmlSource, descriptor.error);
+    const std::vector<std::uint8_t>& bytes = descriptor.bytes;
     std::shared_ptr<display::TextureAtlas> atlas;
     try {
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -99,9 +107,12 @@ void ResourceGroupLoader::onAtlasDescriptorRead() {
     cacheAtlasBmd_.reset();
     Trace::line("Loaded TextureAtlas assets item : " + source);
     assetGroup_->textureAtlases.pop_back();
+    atlasFiles_.pop_front();
     --currentAtlasIndex_;
     loadAtlases();
 }
+
+void ResourceGroupLoader::onFileFailed(const AssetItem& item, const std::string& error) { onError(item.source, error); }
 
 void ResourceGroupLoader::onError(const std::string& source, const std::string& error) {
     Trace::line("Load Error " + error);
@@ -118,4 +129,11 @@ void ResourceGroupLoader::dispose() {
     onLoadParams_.clear();
     cache_.reset();
     cacheAtlasBmd_.reset();
+    for (AssetLoader& file : textureFiles_) file.cancel();
+    for (AtlasFiles& files : atlasFiles_) {
+        files.picture.cancel();
+        files.descriptor->cancel();
+    }
+    textureFiles_.clear();
+    atlasFiles_.clear();
 }

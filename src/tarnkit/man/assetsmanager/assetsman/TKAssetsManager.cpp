@@ -71,6 +71,13 @@ void TKAssetsManager::removeGroups(const std::function<bool(const AssetGroupCach
         (*it)->textureCache.clear();
         it = groups.erase(it);
     }
+    // A group of that name (or type) still loading is given up: it completes nothing, calls
+    // nothing back, and the workers skip its files not yet started.
+    std::erase_if(loaders_, [&](const std::shared_ptr<ResourceGroupLoader>& loader) {
+        if (!matches(*loader->cache())) return false;
+        loader->dispose();
+        return true;
+    });
 }
 
 void TKAssetsManager::onLoaderComplete(const std::shared_ptr<ResourceGroupLoader>& loader) {

@@ -33,8 +33,8 @@ public:
     using Params = std::vector<std::any>;
     using LoadErrorListener = std::function<void(const AssetLoadErrorVO& failure)>;
 
-    // `images` reads pictures under the asset folder; `frames` is the main loop's queue,
-    // through which every file of a group completes on a later frame.
+    // `images` reads pictures under the asset folder on its worker threads; `frames` is the
+    // main loop's queue, through which the files of a group complete at gaps between frames.
     TKAssetsManager(media::ImageLoader& images, host::FrameQueue& frames);
     ~TKAssetsManager();
     TKAssetsManager(const TKAssetsManager&) = delete;
@@ -44,7 +44,8 @@ public:
 
     // Loads the group unless a group of its name is loaded, then calls onLoadHandle with
     // onLoadParams. An already-loaded name, or a group with no items, calls back before
-    // this returns; any other group completes on a later frame.
+    // this returns; any other group completes at a gap between frames after this one is
+    // drawn (headless, at the first: the gap waits for the group's files).
     void loadGroup(std::shared_ptr<TKAssetsGroup> assetsGroup, Call onLoadHandle = {}, Params onLoadParams = {});
 
     // The first loaded group, in completion order, that holds the single texture (or the
@@ -53,6 +54,7 @@ public:
     std::shared_ptr<display::TextureAtlas> getTextureAtlas(std::string_view name) const;
 
     // Remove every loaded group of that name (or type), then call back, also when none matched.
+    // A matching group still loading is given up: it never completes nor calls back.
     void removeAssetGroup(std::string_view assetsGroupName, Call onComplete = {}, Params onCompleteParams = {});
     void removeAssetGroupByType(std::string_view type, Call onComplete = {}, Params onCompleteParams = {});
 
