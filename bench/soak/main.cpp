@@ -1,8 +1,10 @@
 // The soak: two hours of game time (at 60 frames a second) in one run of the game, played
 // headless as fast as it goes by the long random play, every built part and the arcade in
 // turn, the whole round once every ten minutes. After each ten minutes it prints the
-// game's resident memory, and last `soak_growth_pct`: how much the last ten minutes' figure
-// is above the first's (target: under 1).
+// game's resident memory over those ten minutes (the mean of a reading every 120 frames or
+// so: one reading lands in a part, on a panel or halfway through a load, and those differ by
+// a sixth), and last `soak_growth_pct`: how much the last ten minutes' figure is above the
+// first's (target: under 1).
 //
 //     bench_soak [--minutes N] [--size WxH]      (build/release/bench_soak)
 #include <unistd.h>
@@ -67,15 +69,22 @@ int main(int argc, char** argv) {
     std::vector<double> rss;
     monkey::MonkeyRun run(dir, storage, targets, kTenMinutes / targets.size(), 20260101, screen);
     run.waitEachFrame(false);
-    // Frames the play walks through on its way to a target come without a call: a mark is
-    // taken on the first frame at or past it.
+    // A reading at the end of every stretch of play; frames the play walks through on its
+    // way to a target come without a call, so a window closes on the first frame at or past
+    // its end.
     std::uint64_t mark = kTenMinutes;
+    double sum = 0;
+    int readings = 0;
     const auto figures = run.play(minutes * 60 * kFps, 0, [&](e2e::RunnerSession&, std::uint64_t frame) {
+        const double now = residentMb(crashsave::childProcess());
+        if (now > 0) sum += now, ++readings;
         if (frame + 1 < mark) return;
-        rss.push_back(residentMb(crashsave::childProcess()));
-        std::printf("soak minutes=%llu frame=%llu rss_mb=%.1f\n", static_cast<unsigned long long>(mark / (60 * kFps)),
-                    static_cast<unsigned long long>(frame + 1), rss.back());
+        rss.push_back(readings ? sum / readings : -1);
+        std::printf("soak minutes=%llu frame=%llu rss_mb=%.1f readings=%d\n",
+                    static_cast<unsigned long long>(mark / (60 * kFps)), static_cast<unsigned long long>(frame + 1),
+                    rss.back(), readings);
         std::fflush(stdout);
+        sum = 0, readings = 0;
         mark += kTenMinutes;
     });
     for (const std::string& e : figures.errors) std::printf("soak error: %s\n", e.c_str());
