@@ -155,7 +155,7 @@ bool AccountProxy::writeRow() {
 }
 
 // Nothing hears how it went: a flag it could not write stays changed in memory and goes
-// to the file with the next saveGame.
+// to the file with the next saveGame (or, put off by a lock, when it is tried again).
 bool AccountProxy::writeFlags() {
     return runCommand(DBCommands::SAVE_TUTOSETTING,
                       {
