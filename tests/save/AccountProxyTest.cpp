@@ -211,6 +211,90 @@ TEST_F(SaveDatabase, OddAndNullColumnsRead) {
     EXPECT_FALSE(account->data().storyFinished);
     EXPECT_EQ(account->data().beePotionAmount, 0);
     EXPECT_EQ(account->data().arcadeScore, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    account->saveGame();
+    EXPECT_TRUE(keptCopies().empty());
+}
+
+// A column that holds what the game cannot hold (more potions than the HUD's most, a text
+// where a number belongs) is read within what the game holds; each such column is logged,
+// and the file is copied aside before the first save overwrites it. The save then holds
+// what the game read, and the next start finds nothing to repair.
+TEST_F(SaveDatabase, ColumnsThatAreNotWhatTheyShouldBeAreReadWithinWhatTheGameHolds) {
+    struct Case {
+        const char* set;
+        std::vector<std::string> logged;
+        AccountDataVO read;
+        std::string rowAfterSave;
+    } cases[] = {
+        {"potionfly = 1099511627776", {"stored potionfly was 1099511627776, not 0 to 9: read as 9"}, {0, 9, false, 0, 1, 1},
+         "1|new user|0|9|0|0|1|1"},
+        {"potionbee = 10, potionfly = -2",
+         {"stored potionbee was 10, not 0 to 9: read as 9", "stored potionfly was -2, not 0 to 9: read as 0"},
+         {9, 0, false, 0, 1, 1}, "1|new user|9|0|0|0|1|1"},
+        {"potionbee = '7 bees'", {"stored potionbee was a text, not 0 to 9: read as 0"}, {0, 0, false, 0, 1, 1},
+         "1|new user|0|0|0|0|1|1"},
+        {"firstTuto = 'yes', wall = 'finished', arcadescore = 'abc', potionfly = 3",
+         {"stored wall was a text, not an integer: read as 0", "stored arcadescore was a text, not an integer: read as 0",
+          "stored firstTuto was a text, not an integer: read as 0"},
+         {0, 3, false, 0, 0, 1}, "1|new user|0|3|0|0|0|1"},
+        {"arcadescore = 1e12, potionbee = 2.5, firstArcadeTuto = x'01'",
+         {"stored potionbee was the real 2.500000, not 0 to 9: read as 2",
+          "stored arcadescore was 1000000000000, not an integer: read as 2147483647",
+          "stored firstArcadeTuto was a BLOB, not an integer: read as 0"},
+         {2, 0, false, 2147483647, 1, 0}, "1|new user|2|0|0|2147483647|1|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        start();
+        Sql(file()).exec(std::string("UPDATE usermapdata SET ") + c.set + " WHERE id=1");
+        const auto stored = Sql(file()).rows();
+
+        auto account = start();
+        std::vector<std::string> expected;
+        for (const auto& line : c.logged) expected.push_back("::[AccountProxy]- " + line);
+        expected.push_back("::[AccountProxy]- Game loaded");
+        expected.push_back("-SQL conneted");
+        EXPECT_EQ(lines, expected);
+        const AccountDataVO& read = account->data();
+        EXPECT_EQ(read.beePotionAmount, c.read.beePotionAmount);
+        EXPECT_EQ(read.flyPotionAmount, c.read.flyPotionAmount);
+        EXPECT_EQ(read.storyFinished, c.read.storyFinished);
+        EXPECT_EQ(read.arcadeScore, c.read.arcadeScore);
+        EXPECT_EQ(read.firstTuto, c.read.firstTuto);
+        EXPECT_EQ(read.firstArcadeTuto, c.read.firstArcadeTuto);
+        EXPECT_TRUE(keptCopies().empty());
+
+        account->saveGame();
+        ASSERT_EQ(keptCopies().size(), 1u);
+        EXPECT_EQ(Sql(keptCopies()[0]).rows(), stored);
+        EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{c.rowAfterSave}));
+        start();
+        EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    }
+}
+
+// Progress whose AMF 3 bytes were stored as a text (as some tools write them) is read from
+// those bytes; the column is logged and the file kept aside before the save writes a BLOB.
+TEST_F(SaveDatabase, ProgressStoredAsATextIsReadFromItsBytes) {
+    std::vector<std::uint8_t> saved;
+    {
+        auto account = start();
+        PartCompletion(*map(), *account).complete({0, 0}, 620);
+        map()->openNewPart(0, 1);
+        saved = Sql(file()).blob();
+    }
+    Sql(file()).exec("UPDATE usermapdata SET mapdata = CAST(mapdata AS TEXT) WHERE id=1");
+    auto account = start();
+    EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- stored mapdata was a text, not a BLOB: read as its bytes",
+                                               "::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    EXPECT_EQ(*map()->getUserLevelPart("partA1"), (UserLevelPartDataVO{"partA1", MapStatuses::COMPLETED, 620}));
+    ASSERT_NE(map()->getUserLevelPart("partA2"), nullptr);
+    account->saveGame();
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(Sql(file()).blob(), saved);
 }
 
 TEST_F(SaveDatabase, TutorialSettingWritesOnlyTheFlags) {
@@ -534,5 +618,110 @@ TEST_F(SaveDatabase, BadValueInARecordKeepsTheRecordsBeforeIt) {
         ASSERT_EQ(chapters[0]->parts.size(), 2u);
         EXPECT_EQ(*chapters[0]->parts[0], (UserLevelPartDataVO{"partA1", "completed", 600}));
         EXPECT_EQ(*chapters[0]->parts[1], (UserLevelPartDataVO{"partA2", "completed", 610}));
+    }
+}
+
+// Another program holding the file during play: a save waits no more than a frame's share
+// (a lock released a second later is still not waited for), is put off, said once however
+// often it is asked for again, and is tried again once a second of frames; it goes through
+// once the file is free, with its completion and the values of the last asking. Whatever
+// kind of lock the other program holds, the rule is the same.
+TEST_F(SaveDatabase, SaveThatMeetsALockDuringPlayIsPutOffAndTriedAgain) {
+    const std::string putOff = "::[AccountProxy]- the save file is locked by another program: the save is put off and tried again";
+    struct Case {
+        const char* lock;
+        bool releasedBySelf;  // the other program lets go a second later on its own
+    } cases[] = {
+        {"BEGIN; SELECT * FROM usermapdata", false},
+        {"BEGIN IMMEDIATE", false},
+        {"BEGIN EXCLUSIVE", false},
+        {"BEGIN EXCLUSIVE", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lock) + (c.releasedBySelf ? ", let go a second later" : ""));
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        auto account = start();
+        Sql other(file());
+        other.exec(c.lock);
+        std::thread release;
+        if (c.releasedBySelf) release = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            other.exec("COMMIT");
+        });
+        lines.clear();
+        int completions = 0;
+        account->data().arcadeScore = 4100;
+        account->saveGame([&] { ++completions; });
+        EXPECT_EQ(lines, std::vector<std::string>{putOff});
+        EXPECT_TRUE(account->savePutOff());
+        account->data().arcadeScore = 4200;
+        account->saveTutorialSetting();
+        account->saveGame([&] { completions += 10; });
+        if (release.joinable()) release.join();
+        for (int f = 0; f < KLG::fps() - 3; ++f) account->frame();
+        EXPECT_EQ(lines, std::vector<std::string>{putOff});
+        EXPECT_EQ(completions, 0);
+        if (!c.releasedBySelf) other.exec("COMMIT");
+        EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|0|1|1"}));
+
+        for (int f = 0; f < 3; ++f) account->frame();
+        EXPECT_EQ(lines, (std::vector<std::string>{putOff, "::[AccountProxy]- the save put off has gone through",
+                                                   "::[AccountProxy]- game saved"}));
+        EXPECT_EQ(completions, 10);
+        EXPECT_FALSE(account->savePutOff());
+        EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|4200|1|1"}));
+        for (int f = 0; f < 2 * KLG::fps(); ++f) account->frame();
+        EXPECT_EQ(lines.size(), 3u);
+    }
+}
+
+// A save still put off when the run ends waits for the file as the start-up does; when
+// the lock outlasts even that, the log says the save is lost. Tutorial flags put off by a
+// lock are written as a save is, without a word.
+TEST_F(SaveDatabase, SavePutOffIsWrittenAtShutDown) {
+    struct Case {
+        const char* what;
+        bool row;                   // a whole save (else the tutorial flags alone)
+        std::chrono::milliseconds startUpWait;
+        std::vector<std::string> logged;
+        std::string rowAfter;
+    } cases[] = {
+        {"a save", true, AccountProxy::BUSY_TIMEOUT,
+         {"the save file is locked by another program: the save is put off and tried again",
+          "the save put off has gone through", "game saved"},
+         "1|new user|0|0|0|4100|0|1"},
+        {"the tutorial flags", false, AccountProxy::BUSY_TIMEOUT, {}, "1|new user|0|0|0|0|0|1"},
+        {"a save the lock outlasts", true, std::chrono::milliseconds(50),
+         {"the save file is locked by another program: the save is put off and tried again",
+          "the save file is still locked by another program: the save put off is lost"},
+         "1|new user|0|0|0|0|1|1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        auto account = start(c.startUpWait);
+        Sql other(file());
+        other.exec("BEGIN EXCLUSIVE");
+        lines.clear();
+        account->data().firstTuto = 0;
+        account->data().arcadeScore = 4100;
+        if (c.row) {
+            account->saveGame();
+        } else {
+            account->saveTutorialSetting();
+        }
+        EXPECT_TRUE(account->savePutOff());
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.exec("COMMIT");
+        });
+        account->shutdown();
+        release.join();
+        std::vector<std::string> expected;
+        for (const auto& line : c.logged) expected.push_back("::[AccountProxy]- " + line);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Sql(file()).rows(), std::vector<std::string>{c.rowAfter});
     }
 }

@@ -2,34 +2,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <system_error>
+#include <utility>
 
 #include "KLG.hpp"
 #include "console.hpp"
+#include "data/account/AccountColumns.hpp"
 #include "data/account/DBCommands.hpp"
 #include "data/map/MapProxy.hpp"
 #include "data/map/VisitedMapRepair.hpp"
 #include "utils/Trace.hpp"
 
-namespace {
 
-// A column as an int: NULL (and anything that is not a number) reads as 0.
-int intColumn(const SqlConnection::Row& row, std::string_view name) {
-    auto it = row.find(name);
-    if (it == row.end()) return 0;
-    std::int64_t value = 0;
-    if (const auto* i = std::get_if<std::int64_t>(&it->second)) value = *i;
-    if (const auto* d = std::get_if<double>(&it->second)) value = std::int64_t(std::clamp(*d, -9.0e18, 9.0e18));
-    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
-AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock, std::chrono::milliseconds busyTimeout)
+AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock, std::chrono::milliseconds busyTimeout,
+                           std::chrono::milliseconds playBusyTimeout)
     : storageDirectory_(std::move(storageDirectory)),
       clock_(std::move(clock)),
       busyTimeout_(busyTimeout),
+      playBusyTimeout_(playBusyTimeout),
       mapProxy_(KLG::getProxy<MapProxy>("mapxy")) {}
 
 std::int64_t AccountProxy::systemClock() {
@@ -53,7 +43,7 @@ void AccountProxy::initialize() {
             rowRead_ = true;
             // Every save writes row 1, so row 1 is what is read; other rows are left alone.
             auto one = std::find_if(rows.begin(), rows.end(),
-                                    [](const SqlConnection::Row& row) { return intColumn(row, "id") == 1; });
+                                    [](const SqlConnection::Row& row) { return AccountColumns::id(row) == 1; });
             if (one != rows.end()) {
                 restore(*one);
             } else {
@@ -61,6 +51,7 @@ void AccountProxy::initialize() {
             }
         }
         console("SQL conneted");
+        connection_.setBusyTimeout(playBusyTimeout_);
     }
     rowWasRead();
     // Whatever failed above, play starts from a usable tree.
@@ -95,31 +86,26 @@ void AccountProxy::firstRun(const std::string& insert) {
 }
 
 void AccountProxy::restore(const SqlConnection::Row& row) {
+    const AccountColumns::Repaired repaired = [this](const std::string& line) { this->repaired(line); };
     VisitedMapDataVO tree;
     bool readable = false;
-    auto blob = row.find("mapdata");
-    if (blob != row.end()) {
-        if (const auto* bytes = std::get_if<SqlConnection::Blob>(&blob->second)) {
-            std::string error;
-            if (auto decoded = codec_.decode(*bytes, &error)) tree = std::move(*decoded);
-            readable = error.empty();
-            if (!readable) console("stored progress cannot be read whole: " + error, *this);
-        }
+    if (const auto bytes = AccountColumns::progressBytes(row, repaired)) {
+        std::string error;
+        if (auto decoded = codec_.decode(*bytes, &error)) tree = std::move(*decoded);
+        readable = error.empty();
+        if (!readable) console("stored progress cannot be read whole: " + error, *this);
     }
-    const bool repaired = VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData);
-    if (!readable || repaired) {
-        damagedRow_ = true;
-        console("stored progress was damaged and has been repaired", *this);
+    if (VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData) || !readable) {
+        repaired("stored progress was damaged and has been repaired");
     }
     mapProxy_->data().visitedMapData = std::move(tree);
-
-    data_.beePotionAmount = intColumn(row, "potionbee");
-    data_.flyPotionAmount = intColumn(row, "potionfly");
-    data_.storyFinished = intColumn(row, "wall") == 1;
-    data_.arcadeScore = intColumn(row, "arcadescore");
-    data_.firstTuto = intColumn(row, "firstTuto");
-    data_.firstArcadeTuto = intColumn(row, "firstArcadeTuto");
+    data_ = AccountColumns::read(row, repaired);
     console("Game loaded", *this);
+}
+
+void AccountProxy::repaired(const std::string& line) {
+    damagedRow_ = true;
+    console(line, *this);
 }
 
 std::vector<std::uint8_t> AccountProxy::encodeProgress() const {
@@ -155,34 +141,75 @@ bool AccountProxy::keepDamagedCopy() {
 }
 
 bool AccountProxy::writeRow() {
-    if (!rowWasRead() || !keepDamagedCopy()) return false;
     const auto parameters = rowParameters();
-    if (!runCommand(DBCommands::SAVE_GAME, parameters)) return false;
+    const auto failure = SqlConnection::Failure::ReportUnlessLocked;
+    if (!runCommand(DBCommands::SAVE_GAME, parameters, nullptr, failure)) return false;
     if (connection_.changes() == 1) return true;
 
     // Row 1 has gone (a failed first insert, or a row removed): put it back and save again.
     console("the save row is missing and is written again", *this);
     auto restoreParameters = parameters;
     restoreParameters.emplace_back("@username", std::string("new user"));
-    if (!runCommand(DBCommands::RESTORE_SAVE_ROW, restoreParameters)) return false;
-    return runCommand(DBCommands::SAVE_GAME, parameters) && connection_.changes() == 1;
+    if (!runCommand(DBCommands::RESTORE_SAVE_ROW, restoreParameters, nullptr, failure)) return false;
+    return runCommand(DBCommands::SAVE_GAME, parameters, nullptr, failure) && connection_.changes() == 1;
+}
+
+// Nothing hears how it went: a flag it could not write stays changed in memory and goes
+// to the file with the next saveGame (or, put off by a lock, when it is tried again).
+bool AccountProxy::writeFlags() {
+    return runCommand(DBCommands::SAVE_TUTOSETTING,
+                      {
+                          {"@firstTuto", std::int64_t{data_.firstTuto}},
+                          {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
+                      },
+                      nullptr, SqlConnection::Failure::Silent);
 }
 
 void AccountProxy::saveGame(std::function<void()> onComplete) {
     callBack_ = std::move(onComplete);
-    if (!writeRow()) return;
+    due_ = Due::Row;
+    writeDue();
+}
+
+void AccountProxy::saveTutorialSetting() {
+    if (due_ == Due::Nothing) due_ = Due::Flags;
+    writeDue();
+}
+
+void AccountProxy::writeDue() {
+    const Due due = due_;
+    if (due == Due::Nothing) return;
+    framesWaited_ = 0;
+    const bool allowed = rowWasRead() && keepDamagedCopy();
+    const bool written = allowed && (due == Due::Row ? writeRow() : writeFlags());
+    if (allowed && !written && connection_.locked()) {
+        if (due == Due::Row && !putOffSaid_) {
+            putOffSaid_ = true;
+            console("the save file is locked by another program: the save is put off and tried again", *this);
+        }
+        return;
+    }
+    due_ = Due::Nothing;
+    const bool said = std::exchange(putOffSaid_, false);
+    if (!written || due != Due::Row) return;
+    if (said) console("the save put off has gone through", *this);
     console("game saved", *this);
     if (callBack_) callBack_();
 }
 
-// Nothing hears how it went: a flag it could not write stays changed in memory and goes
-// to the file with the next saveGame.
-void AccountProxy::saveTutorialSetting() {
-    if (!rowWasRead() || !keepDamagedCopy()) return;
-    runCommand(DBCommands::SAVE_TUTOSETTING,
-               {
-                   {"@firstTuto", std::int64_t{data_.firstTuto}},
-                   {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
-               },
-               nullptr, SqlConnection::Failure::Silent);
+void AccountProxy::frame() {
+    if (due_ != Due::Nothing && ++framesWaited_ >= KLG::fps()) writeDue();
+}
+
+void AccountProxy::screenChanged() { writeDue(); }
+
+void AccountProxy::shutdown() {
+    if (due_ == Due::Nothing) return;
+    connection_.setBusyTimeout(busyTimeout_);
+    const bool row = due_ == Due::Row;
+    writeDue();
+    connection_.setBusyTimeout(playBusyTimeout_);
+    if (row && due_ != Due::Nothing) {
+        console("the save file is still locked by another program: the save put off is lost", *this);
+    }
 }
