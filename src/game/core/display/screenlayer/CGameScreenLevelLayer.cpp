@@ -418,11 +418,9 @@ void CGameScreenLevelLayer::seekCheckForBonusContact() {
 void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& spider) {
     ++comboCount;
     const double x = spider->x(), y = spider->y();
-    auto picture = std::make_shared<display::Image>(spider->getCapturedTexture());
+    // Centred on its own size: the scale then keeps it centred on the tip.
+    auto picture = centredImage(spider->getCapturedTexture());
     picture->setScale(spider->scaleX());
-    // The pivot is taken from the scaled size.
-    picture->setPivotX(std::floor(picture->width() / 2));
-    picture->setPivotY(std::floor(picture->height() / 2));
     carryInTip(std::move(picture));
     if (!superTangueEnabled) turnHome();
     caught = true;
