@@ -140,6 +140,39 @@ TEST(ArcadeCatch, NonStopPaysFromTheThirdCatchWithin950ms) {
     EXPECT_EQ(made, (std::vector<int>{25, 25, 45, 25}));
 }
 
+// Three catches of a fly at the tap point, the second 20 frames after the first and the
+// third `gap` frames after the second, `paused` of them with the game paused: the third
+// pays the non-stop 20 only when it comes less than 950 ms after the second on the host's
+// clock, which runs on through a pause (57 frames at 60 a second are exactly 950 ms).
+TEST(ArcadeCatch, NonStopReadsTheHostsClockAndEndsJustBefore950ms) {
+    struct Case {
+        int gap, paused, third;
+    };
+    for (const Case& c : {Case{20, 0, 45}, Case{56, 0, 45}, Case{57, 0, 25}, Case{80, 60, 25}}) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", paused " << c.paused);
+        EmptyScene r;
+        auto fly = r.addPrey("a");
+        int sinceTap = 0;
+        auto shotAfter = [&](int gap, int paused) {
+            EXPECT_GE(gap - paused, sinceTap) << "the last shot is home in time";
+            r.passes(gap - paused - sinceTap);
+            if (paused > 0) {
+                r.level->pause();
+                r.rig.frames(paused);
+                r.level->resume();
+            }
+            EmptyScene::wake(*fly, 570, 475);
+            const int before = r.score();
+            r.tapAt(570, 475);
+            sinceTap = r.untilHome();
+            return r.score() - before;
+        };
+        EXPECT_EQ(shotAfter(0, 0), 25);
+        EXPECT_EQ(shotAfter(20, 0), 25);
+        EXPECT_EQ(shotAfter(c.gap, c.paused), c.third);
+    }
+}
+
 TEST(ArcadeCatch, TheRiskBoxReachesFurtherLeftAndUpThanRightAndDown) {
     struct Case {
         double beeLeft;

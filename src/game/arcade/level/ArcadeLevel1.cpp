@@ -21,6 +21,7 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/core/play/StageClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "sys/Config.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
@@ -175,11 +176,10 @@ void ArcadeLevel1::onTouch(const display::TouchEvent& event) {
 
 // ---- the pass ---------------------------------------------------------------------------
 
-long long ArcadeLevel1::clockMs() const { return passes_ * 1000 / std::max(KLG::fps(), 1); }
+long long ArcadeLevel1::clockMs() const { return (long long)StageClock::milliseconds(*this); }
 
 void ArcadeLevel1::loop() {
     ++t;
-    ++passes_;
     if (shoted) {
         switch (moveTongue()) {
             case TongueStep::TurnedAtFarEnd:
