@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "game/arcade/level/stage/StageStoryManager.hpp"
+#include "game/arcade/library/hunters/hunterA/ArcadeHunter01.hpp"
 #include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
+#include "game/core/modes/LiveModes.hpp"
 #include "platform/display/Image.hpp"
 #include "tests/arcade/ArcadeRig.hpp"
 
@@ -217,6 +219,30 @@ TEST(ArcadeCatch, ABeeStingsAndStunsUnlessAPotionIsSpent) {
             EXPECT_EQ(r.count("sting b2"), 0) << "a stunned frog makes the other bees skip";
             EXPECT_TRUE(r.level->frog->damaged);
         }
+    }
+}
+
+// The game's own bee waits for its first birth at the layer's origin, in the corner of the
+// screen: until it is born it is not drawn there and a shot into that corner passes
+// through it; a flying bee at the same place stings.
+TEST(ArcadeCatch, ABeeNotYetBornIsUnseenAndTheTonguePassesThroughIt) {
+    for (const bool born : {false, true}) {
+        SCOPED_TRACE(born ? "born" : "not yet born");
+        EmptyScene r;
+        auto bee = std::make_shared<ArcadeHunter01>(*r.level, r.level->flyAtlas, RandomIntGap(5000, 5000));
+        r.level->flysHolder->addChild(bee);
+        bee->joinUpdates();
+        r.level->hunters.push_back(bee);
+        ASSERT_EQ(bee->liveMode, LiveModes::SLEEPING);
+        EXPECT_FALSE(bee->visible());
+        // Flying where it waited, with no crossing to make (its birth shows it elsewhere).
+        if (born) bee->liveMode = LiveModes::FLYING;
+        const display::Rectangle box = bee->getBounds(r.level.get());
+        ASSERT_TRUE(r.level->displayArea.containsPoint(box.x + box.width / 2, box.y + box.height / 2)) << "on screen";
+        r.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        r.untilHome();
+        EXPECT_EQ(r.level->frog->damaged, born);
+        EXPECT_EQ(r.hud->lives_, born ? 8 : 9);
     }
 }
 

@@ -252,12 +252,7 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         console("no bee is built yet: the part has no bees", *this);
         return;
     }
-    addMembers(hunters, roster_.bees, [&] {
-        auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
-        // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
-        if (bee) bee->setVisible(false);
-        return bee;
-    });
+    addMembers(hunters, roster_.bees, [&] { return characters.bee(*this, flyAtlas, roster_.beeGap); });
 }
 
 void CGameScreenLevelLayer::initCalculates() {
