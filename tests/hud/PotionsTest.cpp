@@ -2,6 +2,8 @@
 // by side at the bottom left, and written back to the account record.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/account/AccountDataVO.hpp"
 #include "game/SoundList.hpp"
 #include "game/bonus/Bonus.hpp"
@@ -41,6 +43,10 @@ TEST(Potions, AddAndSpendAgainstTheAccount) {
         {"a gain writes both counts", 0, 3, "+bee", true, "icon", "3", 1, 3, false},
         {"another id adds nothing", 1, 1, "+other", true, "icon", "icon", 1, 1, false},
         {"another id spends nothing", 1, 1, "-other", false, "icon", "icon", 1, 1, false},
+        // However many the account says, the HUD shows no more than it holds, and never
+        // works through them one by one.
+        {"more owned than the HUD holds shows its most", std::numeric_limits<int>::max(), -4, "+fly", true, "9", "icon",
+         9, 1, false},
     };
     for (const Case& c : cases) {
         HudRig hud;

@@ -211,6 +211,90 @@ TEST_F(SaveDatabase, OddAndNullColumnsRead) {
     EXPECT_FALSE(account->data().storyFinished);
     EXPECT_EQ(account->data().beePotionAmount, 0);
     EXPECT_EQ(account->data().arcadeScore, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    account->saveGame();
+    EXPECT_TRUE(keptCopies().empty());
+}
+
+// A column that holds what the game cannot hold (more potions than the HUD's most, a text
+// where a number belongs) is read within what the game holds; each such column is logged,
+// and the file is copied aside before the first save overwrites it. The save then holds
+// what the game read, and the next start finds nothing to repair.
+TEST_F(SaveDatabase, ColumnsThatAreNotWhatTheyShouldBeAreReadWithinWhatTheGameHolds) {
+    struct Case {
+        const char* set;
+        std::vector<std::string> logged;
+        AccountDataVO read;
+        std::string rowAfterSave;
+    } cases[] = {
+        {"potionfly = 1099511627776", {"stored potionfly was 1099511627776, not 0 to 9: read as 9"}, {0, 9, false, 0, 1, 1},
+         "1|new user|0|9|0|0|1|1"},
+        {"potionbee = 10, potionfly = -2",
+         {"stored potionbee was 10, not 0 to 9: read as 9", "stored potionfly was -2, not 0 to 9: read as 0"},
+         {9, 0, false, 0, 1, 1}, "1|new user|9|0|0|0|1|1"},
+        {"potionbee = '7 bees'", {"stored potionbee was a text, not 0 to 9: read as 0"}, {0, 0, false, 0, 1, 1},
+         "1|new user|0|0|0|0|1|1"},
+        {"firstTuto = 'yes', wall = 'finished', arcadescore = 'abc', potionfly = 3",
+         {"stored wall was a text, not an integer: read as 0", "stored arcadescore was a text, not an integer: read as 0",
+          "stored firstTuto was a text, not an integer: read as 0"},
+         {0, 3, false, 0, 0, 1}, "1|new user|0|3|0|0|0|1"},
+        {"arcadescore = 1e12, potionbee = 2.5, firstArcadeTuto = x'01'",
+         {"stored potionbee was the real 2.500000, not 0 to 9: read as 2",
+          "stored arcadescore was 1000000000000, not an integer: read as 2147483647",
+          "stored firstArcadeTuto was a BLOB, not an integer: read as 0"},
+         {2, 0, false, 2147483647, 1, 0}, "1|new user|2|0|0|2147483647|1|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        start();
+        Sql(file()).exec(std::string("UPDATE usermapdata SET ") + c.set + " WHERE id=1");
+        const auto stored = Sql(file()).rows();
+
+        auto account = start();
+        std::vector<std::string> expected;
+        for (const auto& line : c.logged) expected.push_back("::[AccountProxy]- " + line);
+        expected.push_back("::[AccountProxy]- Game loaded");
+        expected.push_back("-SQL conneted");
+        EXPECT_EQ(lines, expected);
+        const AccountDataVO& read = account->data();
+        EXPECT_EQ(read.beePotionAmount, c.read.beePotionAmount);
+        EXPECT_EQ(read.flyPotionAmount, c.read.flyPotionAmount);
+        EXPECT_EQ(read.storyFinished, c.read.storyFinished);
+        EXPECT_EQ(read.arcadeScore, c.read.arcadeScore);
+        EXPECT_EQ(read.firstTuto, c.read.firstTuto);
+        EXPECT_EQ(read.firstArcadeTuto, c.read.firstArcadeTuto);
+        EXPECT_TRUE(keptCopies().empty());
+
+        account->saveGame();
+        ASSERT_EQ(keptCopies().size(), 1u);
+        EXPECT_EQ(Sql(keptCopies()[0]).rows(), stored);
+        EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{c.rowAfterSave}));
+        start();
+        EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    }
+}
+
+// Progress whose AMF 3 bytes were stored as a text (as some tools write them) is read from
+// those bytes; the column is logged and the file kept aside before the save writes a BLOB.
+TEST_F(SaveDatabase, ProgressStoredAsATextIsReadFromItsBytes) {
+    std::vector<std::uint8_t> saved;
+    {
+        auto account = start();
+        PartCompletion(*map(), *account).complete({0, 0}, 620);
+        map()->openNewPart(0, 1);
+        saved = Sql(file()).blob();
+    }
+    Sql(file()).exec("UPDATE usermapdata SET mapdata = CAST(mapdata AS TEXT) WHERE id=1");
+    auto account = start();
+    EXPECT_EQ(lines, (std::vector<std::string>{"::[AccountProxy]- stored mapdata was a text, not a BLOB: read as its bytes",
+                                               "::[AccountProxy]- Game loaded", "-SQL conneted"}));
+    EXPECT_EQ(*map()->getUserLevelPart("partA1"), (UserLevelPartDataVO{"partA1", MapStatuses::COMPLETED, 620}));
+    ASSERT_NE(map()->getUserLevelPart("partA2"), nullptr);
+    account->saveGame();
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(Sql(file()).blob(), saved);
 }
 
 TEST_F(SaveDatabase, TutorialSettingWritesOnlyTheFlags) {

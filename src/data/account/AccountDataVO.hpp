@@ -2,6 +2,9 @@
 
 // The account values in memory; the defaults are those of a first run.
 struct AccountDataVO {
+    // The most potions of a kind the game holds (the HUD shows no more).
+    static constexpr int MOST_POTIONS = 9;
+
     int beePotionAmount = 0;
     int flyPotionAmount = 0;
     bool storyFinished = false;

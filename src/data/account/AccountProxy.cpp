@@ -2,29 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <system_error>
 
 #include "KLG.hpp"
 #include "console.hpp"
+#include "data/account/AccountColumns.hpp"
 #include "data/account/DBCommands.hpp"
 #include "data/map/MapProxy.hpp"
 #include "data/map/VisitedMapRepair.hpp"
 #include "utils/Trace.hpp"
 
-namespace {
-
-// A column as an int: NULL (and anything that is not a number) reads as 0.
-int intColumn(const SqlConnection::Row& row, std::string_view name) {
-    auto it = row.find(name);
-    if (it == row.end()) return 0;
-    std::int64_t value = 0;
-    if (const auto* i = std::get_if<std::int64_t>(&it->second)) value = *i;
-    if (const auto* d = std::get_if<double>(&it->second)) value = std::int64_t(std::clamp(*d, -9.0e18, 9.0e18));
-    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock, std::chrono::milliseconds busyTimeout)
     : storageDirectory_(std::move(storageDirectory)),
@@ -53,7 +40,7 @@ void AccountProxy::initialize() {
             rowRead_ = true;
             // Every save writes row 1, so row 1 is what is read; other rows are left alone.
             auto one = std::find_if(rows.begin(), rows.end(),
-                                    [](const SqlConnection::Row& row) { return intColumn(row, "id") == 1; });
+                                    [](const SqlConnection::Row& row) { return AccountColumns::id(row) == 1; });
             if (one != rows.end()) {
                 restore(*one);
             } else {
@@ -95,31 +82,26 @@ void AccountProxy::firstRun(const std::string& insert) {
 }
 
 void AccountProxy::restore(const SqlConnection::Row& row) {
+    const AccountColumns::Repaired repaired = [this](const std::string& line) { this->repaired(line); };
     VisitedMapDataVO tree;
     bool readable = false;
-    auto blob = row.find("mapdata");
-    if (blob != row.end()) {
-        if (const auto* bytes = std::get_if<SqlConnection::Blob>(&blob->second)) {
-            std::string error;
-            if (auto decoded = codec_.decode(*bytes, &error)) tree = std::move(*decoded);
-            readable = error.empty();
-            if (!readable) console("stored progress cannot be read whole: " + error, *this);
-        }
+    if (const auto bytes = AccountColumns::progressBytes(row, repaired)) {
+        std::string error;
+        if (auto decoded = codec_.decode(*bytes, &error)) tree = std::move(*decoded);
+        readable = error.empty();
+        if (!readable) console("stored progress cannot be read whole: " + error, *this);
     }
-    const bool repaired = VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData);
-    if (!readable || repaired) {
-        damagedRow_ = true;
-        console("stored progress was damaged and has been repaired", *this);
+    if (VisitedMapRepair::repair(tree, mapProxy_->data().gameMapLevelData) || !readable) {
+        repaired("stored progress was damaged and has been repaired");
     }
     mapProxy_->data().visitedMapData = std::move(tree);
-
-    data_.beePotionAmount = intColumn(row, "potionbee");
-    data_.flyPotionAmount = intColumn(row, "potionfly");
-    data_.storyFinished = intColumn(row, "wall") == 1;
-    data_.arcadeScore = intColumn(row, "arcadescore");
-    data_.firstTuto = intColumn(row, "firstTuto");
-    data_.firstArcadeTuto = intColumn(row, "firstArcadeTuto");
+    data_ = AccountColumns::read(row, repaired);
     console("Game loaded", *this);
+}
+
+void AccountProxy::repaired(const std::string& line) {
+    damagedRow_ = true;
+    console(line, *this);
 }
 
 std::vector<std::uint8_t> AccountProxy::encodeProgress() const {

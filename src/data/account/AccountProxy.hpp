@@ -57,6 +57,9 @@ private:
                     SqlConnection::Failure failure = SqlConnection::Failure::Report);
     void firstRun(const std::string& insert);
     void restore(const SqlConnection::Row& row);
+    // What was read of the row had to be repaired: logged, and the file is copied aside
+    // before it is first overwritten.
+    void repaired(const std::string& line);
     // False, once said in the log, while the row could not be read: a save then would
     // write over progress this run never saw.
     bool rowWasRead();

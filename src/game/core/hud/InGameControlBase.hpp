@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/account/AccountDataVO.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Sprite.hpp"
@@ -33,7 +34,7 @@ public:
 
     void dispose() override;
 
-    static constexpr int kMaxPotions = 9;
+    static constexpr int kMaxPotions = AccountDataVO::MOST_POTIONS;
 
     std::shared_ptr<display::Button> pauseButton;
     std::shared_ptr<display::TextField> labelScore;

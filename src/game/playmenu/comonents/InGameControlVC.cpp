@@ -1,5 +1,8 @@
 #include "game/playmenu/comonents/InGameControlVC.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "KLG.hpp"
 #include "data/account/AccountProxy.hpp"
 #include "game/SoundList.hpp"
@@ -54,10 +57,13 @@ InGameControlVC::InGameControlVC(std::shared_ptr<display::TextureAtlas> mainAtla
 
     addPotions(*mainAtlas);
 
-    // The potions the player owns, shown without writing the account back.
+    // The potions the player owns, shown without writing the account back: no more than
+    // the HUD holds, whatever the account says.
     const AccountDataVO& account = accountProxy->data();
-    for (int i = 0; i < account.beePotionAmount; ++i) addPotion(Bonus::BONUS_POTION_BEE, false);
-    for (int i = 0; i < account.flyPotionAmount; ++i) addPotion(Bonus::BONUS_POTION_FLY, false);
+    for (const auto& [potion, owned] : {std::pair{&Bonus::BONUS_POTION_BEE, account.beePotionAmount},
+                                        std::pair{&Bonus::BONUS_POTION_FLY, account.flyPotionAmount}}) {
+        for (int i = 0; i < std::clamp(owned, 0, kMaxPotions); ++i) addPotion(*potion, false);
+    }
 }
 
 void InGameControlVC::requestPause() { sendState(PlayMenuState::PAUSE); }
