@@ -119,7 +119,11 @@ lines and lines starting with # are skipped:
 With --script -, lines are played as they arrive, in frame order: the run waits at a
 frame until it has read a line of a later frame (or a sync of this one, which it answers
 before it reads the next line), a line for a frame already played is an error, and at
-the end of the input the run goes on to --frames.
+the end of the input the run goes on to --frames (without --frames it ends there, as a
+quit does). A sync answer that cannot be written ends the run with status 1.
+
+The log (--log FILE) is written out every frame into FILE.part and renamed to FILE when
+the run ends: after a crash, FILE.part holds every line up to the last whole frame.
 
 A bad flag or a bad script line is reported (FILE:LINE: reason) with exit status 2. A
 screenshot, dump or log that cannot be written is reported (the file and the reason) and

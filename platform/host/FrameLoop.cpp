@@ -1,9 +1,13 @@
 #include "platform/host/FrameLoop.hpp"
 
 #include <SDL.h>
+#include <unistd.h>
 
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <sstream>
+#include <string_view>
 #include <stdexcept>
 
 #include "platform/display/TreeDump.hpp"
@@ -127,12 +131,18 @@ int FrameLoop::run() {
         // A stop signal ends the run as a quit does, after this frame.
         const int stop = StopSignals::received();
         if (stop != 0 && status == 0) status = 128 + stop;
-        const bool last = stop != 0 || quitAfterFrame_ || host_.quitRequested() ||
+        // A live script's input that has ended, everything read played, ends a run that
+        // has no --frames to go on to.
+        const bool inputOver = !options_.frames && script_.live() && script_.played();
+        const bool last = stop != 0 || quitAfterFrame_ || host_.quitRequested() || inputOver ||
                           (options_.frames && clock_.frame() >= *options_.frames);
         render(outputs, last);
         queue_.frameDrawn();
-        answer(outputs);
-        if (last) break;
+        // The frame's lines reach the log file before it is answered: a run killed later
+        // leaves every line of the frames it finished.
+        log_.flush();
+        const bool answered = answer(outputs);
+        if (last || !answered) break;
         if (window_) pace();
     }
     if (status == 0 && !script_.finished()) log_ << "script: the run ended before its last lines were played\n";
@@ -147,10 +157,23 @@ void FrameLoop::failedWrite(const std::string& what, const std::string& path, co
     outputsWritten_ = false;
 }
 
-void FrameLoop::answer(const std::vector<ScriptCommand>& outputs) {
+bool FrameLoop::answer(const std::vector<ScriptCommand>& outputs) {
     for (const ScriptCommand& command : outputs) {
-        if (command.kind == ScriptCommand::Kind::sync) std::cout << "sync " << command.frame << std::endl;
+        if (command.kind != ScriptCommand::Kind::sync) continue;
+        const std::string line = "sync " + std::to_string(command.frame) + "\n";
+        std::string_view left = line;
+        while (!left.empty()) {
+            const ssize_t n = ::write(STDOUT_FILENO, left.data(), left.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                failedWrite("the sync answer", std::to_string(command.frame) + " to standard output",
+                            n < 0 ? std::strerror(errno) : "nothing written");
+                return false;
+            }
+            left.remove_prefix(std::size_t(n));
+        }
     }
+    return true;
 }
 
 void FrameLoop::render(const std::vector<ScriptCommand>& outputs, bool last) {

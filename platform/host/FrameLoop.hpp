@@ -27,8 +27,8 @@ namespace host {
 // script's input (touches and BACK to the advert overlay first, then the stage), the
 // frame queue, the stage's animation, sound and adverts, timers, the clock, the picture
 // (the stage, the host's overlay, the adverts), then the frame's screenshots and dumps
-// (the three trees, in that order), then the answers to the frame's syncs ("sync FRAME"
-// on standard output).
+// (the three trees, in that order), the log written out, then the answers to the frame's
+// syncs ("sync FRAME" on standard output).
 class FrameLoop {
 public:
     // Throws std::runtime_error when the video or sound output cannot be opened.
@@ -43,8 +43,9 @@ public:
     static constexpr const char* kHostOverlayName = "hostOverlay";
     static constexpr const char* kAdvertOverlayName = "advertOverlay";
 
-    // Runs frames until the game, the script or --frames ends the run; the exit status:
-    // 0, 1 when a screenshot or dump could not be written, 2 after a bad script line
+    // Runs frames until the game, the script or --frames ends the run (without --frames,
+    // the end of a live script's input ends it too); the exit status: 0, 1 when a
+    // screenshot, dump or sync answer could not be written, 2 after a bad script line
     // (reported on standard error).
     int run();
 
@@ -55,7 +56,9 @@ private:
     // error when the log goes to a file); the run will end with status 1.
     void failedWrite(const std::string& what, const std::string& path, const std::string& reason);
     // "sync FRAME" on standard output, at once, for the player waiting on the other end.
-    static void answer(const std::vector<ScriptCommand>& outputs);
+    // False when an answer could not be written: the player is gone, and the run ends
+    // with status 1.
+    bool answer(const std::vector<ScriptCommand>& outputs);
     // A resized window: the stages and the advert placeholders take the new drawable size.
     void followScreenSize();
     void pace();

@@ -16,6 +16,7 @@ public:
 
     std::optional<ScriptCommand> next() override;
     const std::string& name() const override { return name_; }
+    bool live() const override { return true; }
 
     // The longest line taken; a longer one is a bad line, not a reason to grow without end.
     static constexpr std::size_t maxLine = 64 * 1024;

@@ -10,6 +10,8 @@ namespace host {
 
 // The debug log written to a file (--log): a stream over an OutputFile, so the log is
 // under its name once the run ends whole, and a write that failed on the way is known.
+// Lines gather in the stream until it is flushed (the frame loop does so once a frame) or
+// a chunk is full, so that "NAME.part" holds them when the run is killed.
 class LogFile {
 public:
     explicit LogFile(const std::filesystem::path& path);

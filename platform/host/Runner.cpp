@@ -1,9 +1,11 @@
 #include "platform/host/Runner.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <random>
 #include <iostream>
 #include <optional>
@@ -58,7 +60,26 @@ std::uint64_t launchSeed() {
     return (std::uint64_t(entropy()) << 32) ^ std::uint64_t(entropy());
 }
 
+namespace {
+
+// A standard stream the run was started without is held by a descriptor that reads nothing
+// and takes no writes, so that no file the run opens (the log) takes its number: writes meant
+// for it fail as they would on the closed stream, and never land in that file.
+void holdClosedStandardStreams() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+}  // namespace
+
 int Runner::run(int argc, const char* const* argv, const ProgramInfo& program, const Start& start) {
+    holdClosedStandardStreams();
     RunOptions options;
     try {
         options = CommandLine::parse(argc, argv);

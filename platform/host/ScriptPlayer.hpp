@@ -30,6 +30,10 @@ public:
 
     // True when nothing taken from the source is left to play.
     bool finished() const;
+    // True once the source has ended and all it gave is played.
+    bool played() const { return ended_ && finished(); }
+    // The source is a live one (see ScriptSource::live).
+    bool live() const { return source_->live(); }
 
 private:
     std::unique_ptr<ScriptSource> source_;

@@ -18,6 +18,10 @@ public:
 
     // The script's name in messages ("play.txt", "standard input").
     virtual const std::string& name() const = 0;
+
+    // True for lines that arrive while the run goes on (a player on the other end): the
+    // end of such input is the player leaving.
+    virtual bool live() const { return false; }
 };
 
 }  // namespace host

@@ -260,14 +260,81 @@ TEST_F(RunnerTest, StopSignalsEndAnyRunAsAQuitDoes) {
     EXPECT_NE(slurp(dir / "log.txt").find("[MainMenuScreen]- disposing"), std::string::npos) << slurp(dir / "log.txt");
 }
 
-// A player that stops reading the answers (its end of the pipe closed) fails the runner's
-// writes; the run still ends its own way, the log written.
-TEST_F(RunnerTest, APlayerThatStopsReadingLeavesTheRunToEndItsWay) {
-    const std::string command = "cd '" + dir.string() + "' && (printf '5 sync\\n6 sync\\n'; sleep 1) | '" +
-                                std::string(QB_BUILD_DIR) + "/quenbrook' --headless --seed 7 --storage storage " +
-                                "--script - --frames 20 --log log.txt 2>err.txt | (exec 0<&-; sleep 2)";
-    std::system(command.c_str());
-    EXPECT_EQ(slurp(dir / "log.txt").rfind("quenbrook: seed 7", 0), 0u) << slurp(dir / "err.txt");
+// A sync answer that cannot reach the player (its end of the pipe closed, or no standard
+// output at all) ends the run at once with status 1 and a line saying so, as an output
+// that cannot be written does; the run still ends its own way, the log written whole. A
+// closed standard output is never taken by a file the run opens (the log here).
+TEST_F(RunnerTest, ASyncAnswerThatCannotBeWrittenEndsTheRunWithOne) {
+    struct Case { std::string output, reason; } cases[] = {
+        {"| true", "Broken pipe"},
+        {">&-", "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir / "log.txt");
+        const std::string command = "(cd '" + dir.string() + "' && printf '30 sync\\n31 sync\\n' | " +
+                                    "timeout 20 '" + std::string(QB_BUILD_DIR) + "/quenbrook' --headless --seed 7 " +
+                                    "--storage storage --script - --log log.txt 2>err.txt; echo $? >status.txt) " +
+                                    c.output;
+        std::system(command.c_str());
+        EXPECT_EQ(slurp(dir / "status.txt"), "1\n") << c.output << "\n" << slurp(dir / "err.txt");
+        const std::string log = slurp(dir / "log.txt");
+        EXPECT_EQ(log.rfind("quenbrook: seed 7", 0), 0u) << c.output << "\n" << slurp(dir / "err.txt");
+        EXPECT_NE(log.find("cannot write the sync answer 30 to standard output: " + c.reason), std::string::npos)
+            << c.output << "\n" << log;
+        EXPECT_EQ(log.find("sync 30"), std::string::npos) << c.output;
+        EXPECT_NE(slurp(dir / "err.txt").find("quenbrook: cannot write the sync answer 30"), std::string::npos)
+            << c.output;
+    }
+}
+
+// With --script - and no --frames, the end of the input ends the run as a quit does, once
+// what was read is played: the game shuts down and the status is 0.
+TEST_F(RunnerTest, TheEndOfALiveScriptWithoutFramesEndsTheRun) {
+    struct Case { std::string lines, answered; } cases[] = {
+        {"", ""},
+        {"5 sync\n", "sync 5\n"},
+        {"130 tap 10 10\n130 sync\n", "sync 130\n"},
+    };
+    launcher = "timeout 20";
+    for (const Case& c : cases) {
+        fs::remove(dir / "log.txt");
+        write("in.txt", c.lines);
+        const Result r = run("--headless --script - --log log.txt <in.txt");
+        EXPECT_EQ(r.status, 0) << c.lines << r.err;
+        EXPECT_EQ(r.out, c.answered) << c.lines;
+        const std::string log = slurp(dir / "log.txt");
+        EXPECT_EQ(log.find("script: the run ended before its last lines were played"), std::string::npos) << log;
+        if (!c.answered.empty() && c.answered != "sync 5\n") {
+            EXPECT_NE(log.find("[MainMenuScreen]- disposing"), std::string::npos) << log;
+        }
+    }
+}
+
+// A run killed (or crashed) in the middle leaves its log beside its name, as NAME.part,
+// holding every line of the frames it finished: the log is written out once a frame.
+TEST_F(RunnerTest, AKilledRunLeavesTheLogOfEveryFrameItFinished) {
+    // The whole log of a run that goes its normal way, on a fresh save of its own.
+    ASSERT_EQ(run("--headless --frames 200 --log whole.txt").status, 0);
+    const std::string whole = slurp(dir / "whole.txt");
+    struct Case { std::uint64_t frame; std::string line; } cases[] = {
+        {0, "quenbrook: headless, 1136x768 pixels"},
+        {1, "::[Main]- application ready"},
+        {130, "[object MainMenuScreen] displayed"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "storage");
+        fs::remove(dir / "log.txt.part");
+        {
+            e2e::RunnerSession session(dir, {"--storage", (dir / "storage").string(), "--log", "log.txt"});
+            ASSERT_TRUE(session.sync(c.frame)) << session.error();
+            session.signal(SIGKILL);
+            EXPECT_EQ(session.finish(), 128 + SIGKILL) << c.frame;
+        }
+        EXPECT_FALSE(fs::exists(dir / "log.txt"));
+        const std::string left = slurp(dir / "log.txt.part");
+        EXPECT_NE(left.find(c.line), std::string::npos) << c.frame << "\n" << left;
+        EXPECT_EQ(whole.rfind(left, 0), 0u) << "not the start of the whole run's log:\n" << left;
+    }
 }
 
 // Without --seed each launch draws its own seed, and the log's first line names it so that

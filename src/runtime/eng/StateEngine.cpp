@@ -117,6 +117,7 @@ void StateEngine::changeScreen(const StateEngineClasses::ScreenClass& screenClas
     }
     if (!root().hasScreen(screenClass.NAME)) root().addScreen(screenClass.NAME, screenClass.make());
     root().navigateScreen(screenClass.NAME);
+    accountProxy->screenChanged();
 }
 
 void StateEngine::openMainMenu() {
@@ -344,6 +345,7 @@ void StateEngine::showGameScreen(const std::string& name, std::shared_ptr<displa
     if (restart) r.removeScreen(name);
     r.addScreen(name, screen);
     r.navigateScreen(name, restart);
+    accountProxy->screenChanged();
 }
 
 void StateEngine::leavePlay() {
