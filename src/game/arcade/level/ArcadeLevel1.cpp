@@ -21,6 +21,7 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/core/play/StageClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "sys/Config.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
@@ -175,11 +176,10 @@ void ArcadeLevel1::onTouch(const display::TouchEvent& event) {
 
 // ---- the pass ---------------------------------------------------------------------------
 
-long long ArcadeLevel1::clockMs() const { return passes_ * 1000 / std::max(KLG::fps(), 1); }
+long long ArcadeLevel1::clockMs() const { return (long long)StageClock::milliseconds(*this); }
 
 void ArcadeLevel1::loop() {
     ++t;
-    ++passes_;
     if (shoted) {
         switch (moveTongue()) {
             case TongueStep::TurnedAtFarEnd:
@@ -224,22 +224,10 @@ void ArcadeLevel1::seekCheckForHuntContact() {
     }
 }
 
-void ArcadeLevel1::seekCheckForHunterContact() {
-    for (std::size_t i = 0; i < hunters.size(); ++i) {
-        const auto bee = hunters[i];
-        const display::Rectangle tip = dummyHit->getBounds(this);
-        if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
-        if (spendPotion(Bonus::BONUS_POTION_BEE)) {
-            beeProtected = true;
-            disableSuperSpeed();
-            superTangueEnabled = false;
-            return;
-        }
-        stingFrog(*bee, tip);
-        disableSuperSpeed();
-        superTangueEnabled = false;
-    }
-}
+void ArcadeLevel1::seekCheckForHunterContact() { seekBees(hunters); }
+
+// A bee warded off by a potion also ends the super modes.
+void ArcadeLevel1::beeWardedOff() { endSuperModes(); }
 
 // ---- catching and scoring ---------------------------------------------------------------
 
@@ -261,8 +249,7 @@ void ArcadeLevel1::scoreWon() {
 void ArcadeLevel1::removeOneLife(const display::Point& position) {
     if (removedOneShot > 1) return;
     ++removedOneShot;
-    disableSuperSpeed();
-    superTangueEnabled = false;
+    endSuperModes();
     if (const auto menu = playMenu.lock()) menu->lifeCount(menu->lifeCount() - 1);
     if (sceneEffector) sceneEffector->removeLife(position.x, position.y);
 }

@@ -252,12 +252,7 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         console("no bee is built yet: the part has no bees", *this);
         return;
     }
-    addMembers(hunters, roster_.bees, [&] {
-        auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
-        // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
-        if (bee) bee->setVisible(false);
-        return bee;
-    });
+    addMembers(hunters, roster_.bees, [&] { return characters.bee(*this, flyAtlas, roster_.beeGap); });
 }
 
 void CGameScreenLevelLayer::initCalculates() {
@@ -362,23 +357,7 @@ void CGameScreenLevelLayer::loop() {
 
 // ---- contacts -------------------------------------------------------------------------
 
-void CGameScreenLevelLayer::seekCheckForHunterContact() {
-    for (std::size_t i = 0; i < hunters.size(); ++i) {
-        const auto bee = hunters[i];
-        // A bee waiting for its birth is not in the scene, wherever it stands.
-        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
-        const display::Rectangle tip = dummyHit->getBounds(this);
-        if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
-        if (spendPotion(Bonus::BONUS_POTION_BEE)) {
-            beeProtected = true;
-            return;
-        }
-        stingFrog(*bee, tip);
-        disableTargetForce();
-        disableSuperSpeed();
-        superTangueEnabled = false;
-    }
-}
+void CGameScreenLevelLayer::seekCheckForHunterContact() { seekBees(hunters); }
 
 void CGameScreenLevelLayer::seekCheckForHuntContact() {
     for (std::size_t i = 0; i < hunts.size(); ++i) {
@@ -418,11 +397,9 @@ void CGameScreenLevelLayer::seekCheckForBonusContact() {
 void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& spider) {
     ++comboCount;
     const double x = spider->x(), y = spider->y();
-    auto picture = std::make_shared<display::Image>(spider->getCapturedTexture());
+    // Centred on its own size: the scale then keeps it centred on the tip.
+    auto picture = centredImage(spider->getCapturedTexture());
     picture->setScale(spider->scaleX());
-    // The pivot is taken from the scaled size.
-    picture->setPivotX(std::floor(picture->width() / 2));
-    picture->setPivotY(std::floor(picture->height() / 2));
     carryInTip(std::move(picture));
     if (!superTangueEnabled) turnHome();
     caught = true;
