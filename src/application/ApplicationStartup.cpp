@@ -26,6 +26,7 @@ ApplicationStartup::ApplicationStartup(Main& main, std::function<void()> onready
 
 ApplicationStartup::~ApplicationStartup() {
     if (loadErrorListener_ && KLG::assetMan()) KLG::assetMan()->removeLoadErrorListener(loadErrorListener_);
+    if (account_) account_->shutdown();
 }
 
 void ApplicationStartup::initApplication() {
@@ -43,7 +44,8 @@ void ApplicationStartup::initDatas() {
     KLG::registerProxy(MapProxy::NAME, std::make_shared<MapProxy>());
     KLG::registerProxy(AssetProxy::NAME, std::make_shared<AssetProxy>());
     // Made only now: it fetches "mapxy" when it is made.
-    KLG::registerProxy(AccountProxy::NAME, std::make_shared<AccountProxy>(_main.platform().host.storageDirectory()));
+    account_ = std::make_shared<AccountProxy>(_main.platform().host.storageDirectory());
+    KLG::registerProxy(AccountProxy::NAME, account_);
     initDisplay();
 }
 
@@ -53,6 +55,9 @@ void ApplicationStartup::initDisplay() {
     Config::screenHeight = platform.host.fullScreenHeight();
     root_ = std::make_shared<ApplicationRoot>();
     platform.stage->addChild(root_);
+    root_->addEventListener("enterFrame", [account = std::weak_ptr(account_)](display::Event&) {
+        if (const auto save = account.lock()) save->frame();
+    });
     // The advert placeholders are labelled in the game's own font, registered by the root.
     platform.ads.setLabelFont(Config::FONTNAME);
     onRoodCreated();

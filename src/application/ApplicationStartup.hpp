@@ -4,6 +4,7 @@
 #include "core/controller/GApplicationStartup.hpp"
 #include "runtime/eng/params/StateEngineClasses.hpp"
 
+class AccountProxy;
 class ApplicationRoot;
 class StateEngine;
 struct AssetLoadErrorVO;
@@ -12,6 +13,8 @@ struct AssetLoadErrorVO;
 // "mapxy", "assetsentity" and "accntprx" (the save is open when the last returns); the
 // screen root on the stage; the interface atlas "uitools" and the tap sound; once the
 // atlas has loaded, the state engine and the advert manager, and then the ready callback.
+// While it lives, the save is told of every frame; when it goes, the save of the run is
+// closed (a save put off by a lock is written then).
 class ApplicationStartup : public GApplicationStartup {
 public:
     ApplicationStartup(Main& main, std::function<void()> onreadyhandler, StateEngineClasses screens);
@@ -38,5 +41,6 @@ private:
     StateEngineClasses screens_;
     std::shared_ptr<ApplicationRoot> root_;
     std::shared_ptr<StateEngine> engine_;
+    std::shared_ptr<AccountProxy> account_;
     int loadErrorListener_ = 0;
 };

@@ -346,3 +346,46 @@ TEST_F(Amf3tool, EncodeThatCannotBeWrittenLeavesTheOutputAsItWas) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"big.json", "out.amf", "stderr"}));
 }
+
+// A save whose last write was cut short (a kill mid-save leaves the journal beside the
+// file) reads as the game's next start will, once it has rolled the write back, and the
+// tool says so; a journal that holds nothing to roll back changes nothing. The file and
+// its journal are left byte for byte as they were.
+TEST_F(Amf3tool, SaveWithAnUnfinishedWriteReadsAsTheNextStartWill) {
+    makeDatabase("save.db", 1, hex(kFirstRunHex));
+    // A write cut short: a transaction large enough to spill into the file before its
+    // commit, the pair copied as a kill would leave it, then the transaction given up.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path("save.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2; BEGIN; "
+                               "UPDATE usermapdata SET mapdata = zeroblob(1000000) WHERE id = 1; "
+                               "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob(500000));",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        fs::copy_file(path("save.db"), path("killed.db"));
+        fs::copy_file(path("save.db-journal"), path("killed.db-journal"));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    fs::copy_file(path("save.db"), path("empty-journal.db"));
+    writeFile("empty-journal.db-journal", "");
+    struct Case {
+        const char* file;
+        bool unfinished;
+    } cases[] = {{"killed.db", true}, {"empty-journal.db", false}, {"save.db", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = readFile(c.file);
+        const std::string journal = fs::exists(path(c.file) + "-journal") ? readFile(std::string(c.file) + "-journal") : "-";
+        ASSERT_EQ(run("decode --db " + path(c.file)), 0) << err_;
+        EXPECT_EQ(out_, kFirstRunJson);
+        EXPECT_EQ(err_.find("holds an unfinished write (a save cut short), which the game will roll back at its next start") !=
+                      std::string::npos,
+                  c.unfinished)
+            << err_;
+        EXPECT_EQ(readFile(c.file), file);
+        EXPECT_EQ(fs::exists(path(c.file) + "-journal") ? readFile(std::string(c.file) + "-journal") : "-", journal);
+    }
+}

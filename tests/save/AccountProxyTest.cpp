@@ -620,3 +620,108 @@ TEST_F(SaveDatabase, BadValueInARecordKeepsTheRecordsBeforeIt) {
         EXPECT_EQ(*chapters[0]->parts[1], (UserLevelPartDataVO{"partA2", "completed", 610}));
     }
 }
+
+// Another program holding the file during play: a save waits no more than a frame's share
+// (a lock released a second later is still not waited for), is put off, said once however
+// often it is asked for again, and is tried again once a second of frames; it goes through
+// once the file is free, with its completion and the values of the last asking. Whatever
+// kind of lock the other program holds, the rule is the same.
+TEST_F(SaveDatabase, SaveThatMeetsALockDuringPlayIsPutOffAndTriedAgain) {
+    const std::string putOff = "::[AccountProxy]- the save file is locked by another program: the save is put off and tried again";
+    struct Case {
+        const char* lock;
+        bool releasedBySelf;  // the other program lets go a second later on its own
+    } cases[] = {
+        {"BEGIN; SELECT * FROM usermapdata", false},
+        {"BEGIN IMMEDIATE", false},
+        {"BEGIN EXCLUSIVE", false},
+        {"BEGIN EXCLUSIVE", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lock) + (c.releasedBySelf ? ", let go a second later" : ""));
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        auto account = start();
+        Sql other(file());
+        other.exec(c.lock);
+        std::thread release;
+        if (c.releasedBySelf) release = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            other.exec("COMMIT");
+        });
+        lines.clear();
+        int completions = 0;
+        account->data().arcadeScore = 4100;
+        account->saveGame([&] { ++completions; });
+        EXPECT_EQ(lines, std::vector<std::string>{putOff});
+        EXPECT_TRUE(account->savePutOff());
+        account->data().arcadeScore = 4200;
+        account->saveTutorialSetting();
+        account->saveGame([&] { completions += 10; });
+        if (release.joinable()) release.join();
+        for (int f = 0; f < KLG::fps() - 3; ++f) account->frame();
+        EXPECT_EQ(lines, std::vector<std::string>{putOff});
+        EXPECT_EQ(completions, 0);
+        if (!c.releasedBySelf) other.exec("COMMIT");
+        EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|0|1|1"}));
+
+        for (int f = 0; f < 3; ++f) account->frame();
+        EXPECT_EQ(lines, (std::vector<std::string>{putOff, "::[AccountProxy]- the save put off has gone through",
+                                                   "::[AccountProxy]- game saved"}));
+        EXPECT_EQ(completions, 10);
+        EXPECT_FALSE(account->savePutOff());
+        EXPECT_EQ(Sql(file()).rows(), (std::vector<std::string>{"1|new user|0|0|0|4200|1|1"}));
+        for (int f = 0; f < 2 * KLG::fps(); ++f) account->frame();
+        EXPECT_EQ(lines.size(), 3u);
+    }
+}
+
+// A save still put off when the run ends waits for the file as the start-up does; when
+// the lock outlasts even that, the log says the save is lost. Tutorial flags put off by a
+// lock are written as a save is, without a word.
+TEST_F(SaveDatabase, SavePutOffIsWrittenAtShutDown) {
+    struct Case {
+        const char* what;
+        bool row;                   // a whole save (else the tutorial flags alone)
+        std::chrono::milliseconds startUpWait;
+        std::vector<std::string> logged;
+        std::string rowAfter;
+    } cases[] = {
+        {"a save", true, AccountProxy::BUSY_TIMEOUT,
+         {"the save file is locked by another program: the save is put off and tried again",
+          "the save put off has gone through", "game saved"},
+         "1|new user|0|0|0|4100|0|1"},
+        {"the tutorial flags", false, AccountProxy::BUSY_TIMEOUT, {}, "1|new user|0|0|0|0|0|1"},
+        {"a save the lock outlasts", true, std::chrono::milliseconds(50),
+         {"the save file is locked by another program: the save is put off and tried again",
+          "the save file is still locked by another program: the save put off is lost"},
+         "1|new user|0|0|0|0|1|1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        auto account = start(c.startUpWait);
+        Sql other(file());
+        other.exec("BEGIN EXCLUSIVE");
+        lines.clear();
+        account->data().firstTuto = 0;
+        account->data().arcadeScore = 4100;
+        if (c.row) {
+            account->saveGame();
+        } else {
+            account->saveTutorialSetting();
+        }
+        EXPECT_TRUE(account->savePutOff());
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.exec("COMMIT");
+        });
+        account->shutdown();
+        release.join();
+        std::vector<std::string> expected;
+        for (const auto& line : c.logged) expected.push_back("::[AccountProxy]- " + line);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Sql(file()).rows(), std::vector<std::string>{c.rowAfter});
+    }
+}

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -27,7 +29,9 @@ constexpr int kFailure = 2;
 
 const char* const kUsage =
     "usage: amf3tool decode FILE          print the AMF 3 value in FILE as JSON\n"
-    "       amf3tool decode --db FILE     print the progress of row 1 of a save database as JSON\n"
+    "       amf3tool decode --db FILE     print the progress of row 1 of a save database as JSON (a save\n"
+    "                                     holding an unfinished write is read as the game will read it\n"
+    "                                     once it has rolled that write back; the file is never written)\n"
     "       amf3tool encode JSONFILE OUTFILE  write the AMF 3 bytes of the JSON value in JSONFILE\n"
     "       amf3tool --help\n"
     "A bad file, a bad JSON document (or one that would give a value the decoder refuses), a database\n"
@@ -47,31 +51,83 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
     return bytes;
 }
 
-// The mapdata BLOB of row 1, read from the database opened read-only.
-std::vector<std::uint8_t> readMapData(const std::string& path) {
+// A save whose last write was cut short: its journal must be rolled back before it reads.
+class UnfinishedWrite : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The mapdata BLOB of row 1 of the database, opened with the flags given.
+std::vector<std::uint8_t> readRowOne(const std::string& path, const std::string& shownAs, int flags) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     struct Closer {
         sqlite3* db;
         ~Closer() { sqlite3_close(db); }
     } closer{db};
-    if (rc != SQLITE_OK) throw ToolError("cannot open database " + path + ": " + sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) throw ToolError("cannot open database " + shownAs + ": " + sqlite3_errmsg(db));
+    sqlite3_extended_result_codes(db, 1);
+    const auto failed = [&] {
+        if (sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK) throw UnfinishedWrite(sqlite3_errmsg(db));
+        return ToolError("cannot read database " + shownAs + ": " + sqlite3_errmsg(db));
+    };
 
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT mapdata FROM usermapdata WHERE id = 1", -1, &statement, nullptr) != SQLITE_OK) {
-        throw ToolError("cannot read database " + path + ": " + sqlite3_errmsg(db));
+        throw failed();
     }
     struct Finalizer {
         sqlite3_stmt* statement;
         ~Finalizer() { sqlite3_finalize(statement); }
     } finalizer{statement};
     rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) throw ToolError("database " + path + " has no row 1 in usermapdata");
-    if (rc != SQLITE_ROW) throw ToolError("cannot read database " + path + ": " + sqlite3_errmsg(db));
-    if (sqlite3_column_type(statement, 0) == SQLITE_NULL) throw ToolError("row 1 of " + path + " has no mapdata");
+    if (rc == SQLITE_DONE) throw ToolError("database " + shownAs + " has no row 1 in usermapdata");
+    if (rc != SQLITE_ROW) throw failed();
+    if (sqlite3_column_type(statement, 0) == SQLITE_NULL) throw ToolError("row 1 of " + shownAs + " has no mapdata");
     const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 0));
     int size = sqlite3_column_bytes(statement, 0);
     return std::vector<std::uint8_t>(blob, blob + size);
+}
+
+// A folder of this process's own, gone with everything in it when the object goes.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "amf3tool-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw ToolError(std::string("cannot make a private folder: ") + std::strerror(errno));
+        path_ = name;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The mapdata BLOB of row 1 as the game will read it at its next start. The database is
+// read in place, opened read-only. A save whose last write was cut short (a run killed
+// mid-save leaves its journal beside it) cannot be read so: the game rolls that write back
+// when it next opens the file. The file and its journal are then copied into a private
+// folder and the copy rolled back there; the original pair is never written.
+std::vector<std::uint8_t> readMapData(const std::string& path) {
+    try {
+        return readRowOne(path, path, SQLITE_OPEN_READONLY);
+    } catch (const UnfinishedWrite&) {
+    }
+    PrivateFolder folder;
+    const std::filesystem::path copy = folder.path() / "save.db";
+    std::error_code error;
+    std::filesystem::copy_file(path, copy, error);
+    if (!error) std::filesystem::copy_file(path + "-journal", copy.string() + "-journal", error);
+    if (error) throw ToolError("cannot copy " + path + " and its journal: " + error.message());
+    std::cerr << "amf3tool: " << path << " holds an unfinished write (a save cut short), which the game will roll back "
+                 "at its next start; this is what it will read then\n";
+    return readRowOne(copy.string(), path, SQLITE_OPEN_READWRITE);
 }
 
 int decode(const std::vector<std::uint8_t>& bytes) {

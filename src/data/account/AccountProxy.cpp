@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 #include "KLG.hpp"
 #include "console.hpp"
@@ -13,10 +14,12 @@
 #include "utils/Trace.hpp"
 
 
-AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock, std::chrono::milliseconds busyTimeout)
+AccountProxy::AccountProxy(std::filesystem::path storageDirectory, Clock clock, std::chrono::milliseconds busyTimeout,
+                           std::chrono::milliseconds playBusyTimeout)
     : storageDirectory_(std::move(storageDirectory)),
       clock_(std::move(clock)),
       busyTimeout_(busyTimeout),
+      playBusyTimeout_(playBusyTimeout),
       mapProxy_(KLG::getProxy<MapProxy>("mapxy")) {}
 
 std::int64_t AccountProxy::systemClock() {
@@ -48,6 +51,7 @@ void AccountProxy::initialize() {
             }
         }
         console("SQL conneted");
+        connection_.setBusyTimeout(playBusyTimeout_);
     }
     rowWasRead();
     // Whatever failed above, play starts from a usable tree.
@@ -137,34 +141,75 @@ bool AccountProxy::keepDamagedCopy() {
 }
 
 bool AccountProxy::writeRow() {
-    if (!rowWasRead() || !keepDamagedCopy()) return false;
     const auto parameters = rowParameters();
-    if (!runCommand(DBCommands::SAVE_GAME, parameters)) return false;
+    const auto failure = SqlConnection::Failure::ReportUnlessLocked;
+    if (!runCommand(DBCommands::SAVE_GAME, parameters, nullptr, failure)) return false;
     if (connection_.changes() == 1) return true;
 
     // Row 1 has gone (a failed first insert, or a row removed): put it back and save again.
     console("the save row is missing and is written again", *this);
     auto restoreParameters = parameters;
     restoreParameters.emplace_back("@username", std::string("new user"));
-    if (!runCommand(DBCommands::RESTORE_SAVE_ROW, restoreParameters)) return false;
-    return runCommand(DBCommands::SAVE_GAME, parameters) && connection_.changes() == 1;
+    if (!runCommand(DBCommands::RESTORE_SAVE_ROW, restoreParameters, nullptr, failure)) return false;
+    return runCommand(DBCommands::SAVE_GAME, parameters, nullptr, failure) && connection_.changes() == 1;
+}
+
+// Nothing hears how it went: a flag it could not write stays changed in memory and goes
+// to the file with the next saveGame (or, put off by a lock, when it is tried again).
+bool AccountProxy::writeFlags() {
+    return runCommand(DBCommands::SAVE_TUTOSETTING,
+                      {
+                          {"@firstTuto", std::int64_t{data_.firstTuto}},
+                          {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
+                      },
+                      nullptr, SqlConnection::Failure::Silent);
 }
 
 void AccountProxy::saveGame(std::function<void()> onComplete) {
     callBack_ = std::move(onComplete);
-    if (!writeRow()) return;
+    due_ = Due::Row;
+    writeDue();
+}
+
+void AccountProxy::saveTutorialSetting() {
+    if (due_ == Due::Nothing) due_ = Due::Flags;
+    writeDue();
+}
+
+void AccountProxy::writeDue() {
+    const Due due = due_;
+    if (due == Due::Nothing) return;
+    framesWaited_ = 0;
+    const bool allowed = rowWasRead() && keepDamagedCopy();
+    const bool written = allowed && (due == Due::Row ? writeRow() : writeFlags());
+    if (allowed && !written && connection_.locked()) {
+        if (due == Due::Row && !putOffSaid_) {
+            putOffSaid_ = true;
+            console("the save file is locked by another program: the save is put off and tried again", *this);
+        }
+        return;
+    }
+    due_ = Due::Nothing;
+    const bool said = std::exchange(putOffSaid_, false);
+    if (!written || due != Due::Row) return;
+    if (said) console("the save put off has gone through", *this);
     console("game saved", *this);
     if (callBack_) callBack_();
 }
 
-// Nothing hears how it went: a flag it could not write stays changed in memory and goes
-// to the file with the next saveGame.
-void AccountProxy::saveTutorialSetting() {
-    if (!rowWasRead() || !keepDamagedCopy()) return;
-    runCommand(DBCommands::SAVE_TUTOSETTING,
-               {
-                   {"@firstTuto", std::int64_t{data_.firstTuto}},
-                   {"@firstArcadeTuto", std::int64_t{data_.firstArcadeTuto}},
-               },
-               nullptr, SqlConnection::Failure::Silent);
+void AccountProxy::frame() {
+    if (due_ != Due::Nothing && ++framesWaited_ >= KLG::fps()) writeDue();
+}
+
+void AccountProxy::screenChanged() { writeDue(); }
+
+void AccountProxy::shutdown() {
+    if (due_ == Due::Nothing) return;
+    connection_.setBusyTimeout(busyTimeout_);
+    const bool row = due_ == Due::Row;
+    writeDue();
+    connection_.setBusyTimeout(playBusyTimeout_);
+    if (row && due_ != Due::Nothing) {
+        console("the save file is still locked by another program: the save put off is lost", *this);
+    }
 }

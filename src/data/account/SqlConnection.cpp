@@ -21,8 +21,12 @@ bool SqlConnection::open(const std::filesystem::path& file, std::chrono::millise
     }
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, int(busyTimeout.count()));
+    setBusyTimeout(busyTimeout);
     return true;
+}
+
+void SqlConnection::setBusyTimeout(std::chrono::milliseconds busyTimeout) {
+    if (db_) sqlite3_busy_timeout(db_, int(busyTimeout.count()));
 }
 
 void SqlConnection::reportError(const std::string& details) const {
@@ -35,8 +39,11 @@ void SqlConnection::reportError(const std::string& details) const {
 
 bool SqlConnection::run(const std::string& sql, const std::vector<Parameter>& parameters, std::vector<Row>* rows,
                         Failure failure) {
+    locked_ = false;
     const auto fail = [&] {
-        if (failure == Failure::Report) reportError(sql);
+        const int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_OK;
+        locked_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        if (failure == Failure::Report || (failure == Failure::ReportUnlessLocked && !locked_)) reportError(sql);
         return false;
     };
     if (!db_) return fail();

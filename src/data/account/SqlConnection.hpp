@@ -19,8 +19,9 @@ public:
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
     using Row = std::map<std::string, Cell, std::less<>>;
     using Parameter = std::pair<std::string, Cell>;  // "@name", value
-    // Whether a failing statement writes its two lines; a silent one is only told by run().
-    enum class Failure { Report, Silent };
+    // Whether a failing statement writes its two lines; a silent one is only told by run(),
+    // and one that met a lock by locked() alone.
+    enum class Failure { Report, Silent, ReportUnlessLocked };
 
     SqlConnection() = default;
     ~SqlConnection();
@@ -30,6 +31,7 @@ public:
     // Opens the file, creating it when absent. A statement that finds the file locked by
     // another program waits up to busyTimeout for it before it fails.
     bool open(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout);
+    void setBusyTimeout(std::chrono::milliseconds busyTimeout);
     bool isOpen() const { return db_ != nullptr; }
 
     // Runs one statement with its parameters bound; rows, when asked for, receive the result.
@@ -37,9 +39,13 @@ public:
              Failure failure = Failure::Report);
     // Rows changed by the last statement that ran.
     int changes() const;
+    // The last statement failed because another program held the file locked for longer
+    // than the busy timeout; it changed nothing and can be run again.
+    bool locked() const { return locked_; }
 
 private:
     void reportError(const std::string& details) const;
 
     sqlite3* db_ = nullptr;
+    bool locked_ = false;
 };

@@ -131,6 +131,7 @@ void StateEngine::changeScreen(const StateEngineClasses::ScreenClass& screenClas
     }
     if (!root().hasScreen(screenClass.NAME)) root().addScreen(screenClass.NAME, screenClass.make());
     root().navigateScreen(screenClass.NAME);
+    accountProxy->screenChanged();
 }
 
 void StateEngine::openMainMenu() {
@@ -363,6 +364,7 @@ void StateEngine::showGameScreen(const std::string& name, std::shared_ptr<displa
     if (restart) r.removeScreen(name);
     r.addScreen(name, screen);
     r.navigateScreen(name, restart);
+    accountProxy->screenChanged();
     // Play that comes up while the game is away, or after it went away during the load,
     // waits for the player as play paused by the deactivation does.
     const bool away = Main::instance() && !Main::instance()->platform().host.active();
