@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -166,6 +167,81 @@ TEST(ImageDecode, BuiltInBytesDecodeAtOnce) {
     EXPECT_FALSE(media::ImageLoader::decode(junk, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(media::ImageLoader::decode({}, &error));
+}
+
+// A PNG of the given layout, written by libpng itself.
+std::vector<std::uint8_t> pngOf(png_uint_32 format, const std::uint8_t* pixels, int w, int h,
+                                const std::vector<std::uint8_t>& colormap = {}) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(w);
+    image.height = png_uint_32(h);
+    image.format = format;
+    image.colormap_entries = png_uint_32(colormap.size() / 3);
+    const void* map = colormap.empty() ? nullptr : colormap.data();
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, map));
+    std::vector<std::uint8_t> bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, map)) << image.message;
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(ImageDecode, EveryPngLayoutComesOutAsStraightRgba) {
+    const std::uint8_t grey[] = {0, 128, 255, 7};
+    auto bitmap = media::ImageLoader::decode(pngOf(PNG_FORMAT_GRAY, grey, 2, 2));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->pixels, (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255, 7, 7, 7, 255}));
+
+    const std::uint8_t rgb[] = {10, 20, 30, 200, 100, 0};
+    bitmap = media::ImageLoader::decode(pngOf(PNG_FORMAT_RGB, rgb, 2, 1));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->pixels, (std::vector<std::uint8_t>{10, 20, 30, 255, 200, 100, 0, 255}));
+
+    const std::uint8_t indices[] = {1, 0};
+    bitmap = media::ImageLoader::decode(pngOf(PNG_FORMAT_RGB_COLORMAP, indices, 2, 1, {9, 8, 7, 60, 70, 80}));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->pixels, (std::vector<std::uint8_t>{60, 70, 80, 255, 9, 8, 7, 255}));
+}
+
+// A damaged length field makes a chunk claim far more bytes than the file holds: the
+// file is broken, and said so at once rather than after reading two gigabytes of nothing.
+TEST(ImageDecode, AChunkLongerThanTheFileIsABrokenPicture) {
+    const std::uint8_t grey[] = {1, 2, 3, 4};
+    for (const bool palette : {false, true}) {
+        auto bytes = palette ? pngOf(PNG_FORMAT_RGB_COLORMAP, grey, 2, 2, std::vector<std::uint8_t>(15, 40))
+                             : pngOf(PNG_FORMAT_GRAY, grey, 2, 2);
+        // The chunk after the 8-byte signature and the 25-byte header chunk.
+        ASSERT_GT(bytes.size(), 37u);
+        bytes[33] = 0x7f;
+        std::string error;
+        EXPECT_FALSE(media::ImageLoader::decode(bytes, &error)) << palette;
+        EXPECT_EQ(error.rfind("broken PNG picture: ", 0), 0u) << error;
+        EXPECT_GT(error.size(), std::strlen("broken PNG picture: ")) << error;
+    }
+}
+
+// The check sum PNG chunks carry (CRC-32, reflected, polynomial 0xEDB88320).
+std::uint32_t crc32Of(const std::uint8_t* bytes, std::size_t size) {
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+TEST(ImageDecode, APngLargerThanAnyPictureIsRefusedBeforeItsPixels) {
+    const std::uint8_t grey[] = {1, 2, 3, 4};
+    auto bytes = pngOf(PNG_FORMAT_GRAY, grey, 2, 2);
+    // Width and height in the header, 20 000 each, with the header's check sum mended.
+    const std::uint8_t size[] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20};
+    std::memcpy(bytes.data() + 16, size, sizeof size);
+    const std::uint32_t crc = crc32Of(bytes.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
+    std::string error;
+    EXPECT_FALSE(media::ImageLoader::decode(bytes, &error));
+    EXPECT_EQ(error, "broken PNG picture: picture of 20000 x 20000 pixels is too large");
 }
 
 }  // namespace

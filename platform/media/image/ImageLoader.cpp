@@ -78,22 +78,29 @@ std::shared_ptr<display::Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes,
     return std::move(decode->bitmap);
 }
 
-// The asset tree's pictures are 8-bit RGBA PNGs: libpng reads those straight into the
-// bitmap, without the two copies of every pixel that the general reader makes. Null for
-// any other PNG (another layout, another colour space, too large) and for a broken one,
-// which the general reader then reads, or tells why it cannot, as it always has.
-std::shared_ptr<display::Bitmap> decodePlainPng(std::span<const std::uint8_t> bytes) {
+// Every PNG is read by libpng's reader over the bytes in memory, straight into the bitmap
+// and converted to 8-bit RGBA whatever its layout (palette, grey, 16 bits). That reader
+// stops at the end of the data: a chunk that claims more bytes than the file holds is a
+// broken file at once, not a long read of nothing.
+std::shared_ptr<display::Bitmap> decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
-    const bool plain = image.format == PNG_FORMAT_RGBA && (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
-                       std::uint64_t(image.width) * image.height <= kMaxPixels;
-    if (!plain) {
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = image.message;
         png_image_free(&image);
         return nullptr;
     }
+    if (std::uint64_t(image.width) * image.height > kMaxPixels) {
+        char message[80];
+        std::snprintf(message, sizeof message, "picture of %u x %u pixels is too large", image.width, image.height);
+        error = message;
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
     auto bitmap = std::make_shared<display::Bitmap>(int(image.width), int(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap->pixels.data(), 0, nullptr)) {
+        error = image.message;
         png_image_free(&image);
         return nullptr;
     }
@@ -103,11 +110,7 @@ std::shared_ptr<display::Bitmap> decodePlainPng(std::span<const std::uint8_t> by
 }  // namespace
 
 ImageLoader::ImageLoader(AssetRoot root, host::FrameQueue& queue, unsigned workers)
-    : root_(std::move(root)), queue_(queue), workers_(workers) {
-    // The PNG reader sets itself up on first use; done here, on this thread, the workers
-    // find it ready.
-    IMG_Init(IMG_INIT_PNG);
-}
+    : root_(std::move(root)), queue_(queue), workers_(workers) {}
 
 std::shared_ptr<PendingFile> ImageLoader::start(const std::string& path, bool decodes) {
     auto file = std::make_shared<PendingFile>();
@@ -165,38 +168,19 @@ std::shared_ptr<display::Bitmap> ImageLoader::decode(std::span<const std::uint8_
     // The format is told by the content; only the two the asset tree holds are accepted.
     const bool png = IMG_isPNG(stream) != 0;
     const bool jpeg = !png && IMG_isJPG(stream) != 0;
-    if (png) {
-        if (auto plain = decodePlainPng(bytes)) {
-            SDL_RWclose(stream);
-            return plain;
-        }
-    }
-    SDL_Surface* decoded = png ? IMG_LoadPNG_RW(stream) : nullptr;
     SDL_RWclose(stream);
-    if (jpeg) {
-        std::string reason;
-        auto bitmap = decodeJpeg(bytes, reason);
-        if (!bitmap && error) *error = "broken JPEG picture: " + reason;
-        return bitmap;
+    std::string reason;
+    std::shared_ptr<display::Bitmap> bitmap;
+    if (png) {
+        bitmap = decodePng(bytes, reason);
+        if (!bitmap) reason = "broken PNG picture: " + reason;
+    } else if (jpeg) {
+        bitmap = decodeJpeg(bytes, reason);
+        if (!bitmap) reason = "broken JPEG picture: " + reason;
+    } else {
+        reason = "not a PNG or JPEG picture";
     }
-    if (!png) {
-        if (error) *error = "not a PNG or JPEG picture";
-        return nullptr;
-    }
-    if (!decoded) return fail("broken PNG picture");
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return fail("cannot convert the picture");
-
-    auto bitmap = std::make_shared<display::Bitmap>(rgba->w, rgba->h);
-    const std::size_t row = std::size_t(rgba->w) * 4;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(bitmap->pixels.data() + row * std::size_t(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(rgba->pitch) * std::size_t(y), row);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!bitmap && error) *error = reason;
     return bitmap;
 }
 
