@@ -96,7 +96,8 @@ Opens the game window. Escape is the BACK key, F11 switches full screen.
   --help             this text
 
 Script commands, one a line; FRAME is the frame number (0 = the first frame), X and Y
-are screen pixels; blank lines and lines starting with # are skipped:
+are screen pixels, on the screen (a point outside it is an error of its line); blank
+lines and lines starting with # are skipped:
   FRAME tap X Y                 a finger down, lifted on the next frame
   FRAME drag X1 Y1 X2 Y2 STEPS  down at X1 Y1, moves over STEPS frames to X2 Y2,
                                 lifted on the frame after

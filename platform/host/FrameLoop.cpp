@@ -107,7 +107,7 @@ int FrameLoop::run() {
         }
         std::vector<ScriptCommand> due;
         try {
-            due = script_.commandsAt(clock_.frame());
+            due = script_.commandsAt(clock_.frame(), host_.fullScreenWidth(), host_.fullScreenHeight());
         } catch (const ScriptReader::Error& e) {
             std::cerr << program_.name << ": " << e.what() << '\n';
             log_ << program_.name << ": " << e.what() << '\n';

@@ -1,6 +1,10 @@
 #include "platform/host/ScriptPlayer.hpp"
 
+#include <charconv>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/host/ScriptList.hpp"
 #include "platform/host/ScriptReader.hpp"
@@ -39,6 +43,28 @@ bool stepOf(const ScriptCommand& c, std::uint64_t frame, std::vector<ScriptComma
     return true;
 }
 
+// A coordinate as the script could have written it (2405, 12.5).
+std::string written(double value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::to_string(value);
+}
+
+// The first coordinate of the command's points that lies off the screen, as the reason.
+std::optional<std::string> offScreen(const ScriptCommand& c, int width, int height) {
+    const bool hasPoint = c.kind == Kind::tap || c.kind == Kind::drag || c.kind == Kind::down ||
+                          c.kind == Kind::move || c.kind == Kind::up;
+    if (!hasPoint) return std::nullopt;
+    const std::string screen = " is outside the " + std::to_string(width) + " x " + std::to_string(height) + " screen";
+    std::vector<std::pair<double, double>> points = {{c.x, c.y}};
+    if (c.kind == Kind::drag) points.emplace_back(c.x2, c.y2);
+    for (const auto& [x, y] : points) {
+        if (x < 0 || x >= width) return "x " + written(x) + screen;
+        if (y < 0 || y >= height) return "y " + written(y) + screen;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands)
@@ -46,7 +72,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands)
 
 ScriptPlayer::ScriptPlayer(std::unique_ptr<ScriptSource> source) : source_(std::move(source)) {}
 
-std::vector<ScriptCommand> ScriptPlayer::commandsAt(std::uint64_t frame) {
+std::vector<ScriptCommand> ScriptPlayer::commandsAt(std::uint64_t frame, int width, int height) {
     std::vector<ScriptCommand> due;
     std::vector<ScriptCommand> goingOn;
     for (const ScriptCommand& c : spread_) {
@@ -65,6 +91,8 @@ std::vector<ScriptCommand> ScriptPlayer::commandsAt(std::uint64_t frame) {
                                       std::to_string(c.frame) + " is already played (the run is at frame " +
                                       std::to_string(frame) + ")");
         }
+        if (const auto reason = offScreen(c, width, height))
+            throw ScriptReader::Error(source_->name() + ":" + std::to_string(c.line) + ": " + *reason);
         if (c.kind == Kind::tap || c.kind == Kind::drag) {
             stepOf(c, frame, due);
             spread_.push_back(c);

@@ -22,9 +22,11 @@ public:
     explicit ScriptPlayer(std::vector<ScriptCommand> commands);
     explicit ScriptPlayer(std::unique_ptr<ScriptSource> source);
 
-    // The commands due in `frame`, in order. Frames are asked for in increasing order; a
-    // command for a frame already played is a ScriptReader::Error naming its line.
-    std::vector<ScriptCommand> commandsAt(std::uint64_t frame);
+    // The commands due in `frame`, in order, on a screen of `width` x `height` pixels.
+    // Frames are asked for in increasing order; a command for a frame already played, and
+    // a tap, drag, down, move or up at a point outside the screen, where no finger can
+    // touch, are a ScriptReader::Error naming its line.
+    std::vector<ScriptCommand> commandsAt(std::uint64_t frame, int width, int height);
 
     // True when nothing taken from the source is left to play.
     bool finished() const;

@@ -145,12 +145,12 @@ void ArcadeRig::open(const ArcadeCharacterFactory& characters) {
 }
 
 void ArcadeRig::passes(int n) {
-    for (int i = 0; i < n; ++i) level->loop();
+    for (int i = 0; i < n; ++i) rig.frame();
 }
 
 int ArcadeRig::passesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 1; i <= limit; ++i) {
-        level->loop();
+        rig.frame();
         if (done()) return i;
     }
     return 0;

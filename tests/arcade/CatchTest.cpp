@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "game/arcade/level/stage/StageStoryManager.hpp"
+#include "game/arcade/library/hunters/hunterA/ArcadeHunter01.hpp"
 #include "game/arcade/library/arcadefrog/ArcadeFrog.hpp"
+#include "game/core/modes/LiveModes.hpp"
 #include "platform/display/Image.hpp"
 #include "tests/arcade/ArcadeRig.hpp"
 
@@ -140,6 +142,39 @@ TEST(ArcadeCatch, NonStopPaysFromTheThirdCatchWithin950ms) {
     EXPECT_EQ(made, (std::vector<int>{25, 25, 45, 25}));
 }
 
+// Three catches of a fly at the tap point, the second 20 frames after the first and the
+// third `gap` frames after the second, `paused` of them with the game paused: the third
+// pays the non-stop 20 only when it comes less than 950 ms after the second on the host's
+// clock, which runs on through a pause (57 frames at 60 a second are exactly 950 ms).
+TEST(ArcadeCatch, NonStopReadsTheHostsClockAndEndsJustBefore950ms) {
+    struct Case {
+        int gap, paused, third;
+    };
+    for (const Case& c : {Case{20, 0, 45}, Case{56, 0, 45}, Case{57, 0, 25}, Case{80, 60, 25}}) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", paused " << c.paused);
+        EmptyScene r;
+        auto fly = r.addPrey("a");
+        int sinceTap = 0;
+        auto shotAfter = [&](int gap, int paused) {
+            EXPECT_GE(gap - paused, sinceTap) << "the last shot is home in time";
+            r.passes(gap - paused - sinceTap);
+            if (paused > 0) {
+                r.level->pause();
+                r.rig.frames(paused);
+                r.level->resume();
+            }
+            EmptyScene::wake(*fly, 570, 475);
+            const int before = r.score();
+            r.tapAt(570, 475);
+            sinceTap = r.untilHome();
+            return r.score() - before;
+        };
+        EXPECT_EQ(shotAfter(0, 0), 25);
+        EXPECT_EQ(shotAfter(20, 0), 25);
+        EXPECT_EQ(shotAfter(c.gap, c.paused), c.third);
+    }
+}
+
 TEST(ArcadeCatch, TheRiskBoxReachesFurtherLeftAndUpThanRightAndDown) {
     struct Case {
         double beeLeft;
@@ -184,6 +219,30 @@ TEST(ArcadeCatch, ABeeStingsAndStunsUnlessAPotionIsSpent) {
             EXPECT_EQ(r.count("sting b2"), 0) << "a stunned frog makes the other bees skip";
             EXPECT_TRUE(r.level->frog->damaged);
         }
+    }
+}
+
+// The game's own bee waits for its first birth at the layer's origin, in the corner of the
+// screen: until it is born it is not drawn there and a shot into that corner passes
+// through it; a flying bee at the same place stings.
+TEST(ArcadeCatch, ABeeNotYetBornIsUnseenAndTheTonguePassesThroughIt) {
+    for (const bool born : {false, true}) {
+        SCOPED_TRACE(born ? "born" : "not yet born");
+        EmptyScene r;
+        auto bee = std::make_shared<ArcadeHunter01>(*r.level, r.level->flyAtlas, RandomIntGap(5000, 5000));
+        r.level->flysHolder->addChild(bee);
+        bee->joinUpdates();
+        r.level->hunters.push_back(bee);
+        ASSERT_EQ(bee->liveMode, LiveModes::SLEEPING);
+        EXPECT_FALSE(bee->visible());
+        // Flying where it waited, with no crossing to make (its birth shows it elsewhere).
+        if (born) bee->liveMode = LiveModes::FLYING;
+        const display::Rectangle box = bee->getBounds(r.level.get());
+        ASSERT_TRUE(r.level->displayArea.containsPoint(box.x + box.width / 2, box.y + box.height / 2)) << "on screen";
+        r.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        r.untilHome();
+        EXPECT_EQ(r.level->frog->damaged, born);
+        EXPECT_EQ(r.hud->lives_, born ? 8 : 9);
     }
 }
 

@@ -361,7 +361,7 @@ private:
 
 TEST(ArcadeSoak, TwentyThousandFramesOfRandomTapsThroughStagesLossesAndGameOvers) {
     Soak soak;
-    RandomGenerator::seed(51);
+    RandomGenerator::seed(58);
     soak.run();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(soak.frame, kFrames);

@@ -233,11 +233,12 @@ TEST(ArcadeBee, StingsForALifeAndFliesOnWithInclusiveWaits) {
     ArcadeCharRig rig;
     auto bee = rig.join(std::make_shared<ArcadeHunter01>(*rig.game, rig.insects, RandomIntGap(10, 10)));
     EXPECT_EQ(bee->bornTime, 10);
-    EXPECT_TRUE(bee->visible()) << "it rests at the origin, shown";
+    EXPECT_FALSE(bee->visible()) << "it rests at the origin, unseen";
     rig.passes(11);
     EXPECT_EQ(bee->liveMode, LiveModes::SLEEPING);
     rig.pass();
     ASSERT_EQ(bee->liveMode, LiveModes::FLYING);
+    EXPECT_TRUE(bee->visible());
     rig.passes(30);
     bee->sting({500, 300, 20, 20});
     EXPECT_EQ(bee->liveMode, LiveModes::ATTACK);

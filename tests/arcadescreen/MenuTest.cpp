@@ -6,6 +6,7 @@
 #include "KLG.hpp"
 #include "assets/AssetsENUM.hpp"
 #include "data/account/AccountDataVO.hpp"
+#include "game/SoundList.hpp"
 #include "game/arcade/plamenuarcade/ArcadeTutorialVC.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
@@ -63,7 +64,7 @@ TEST(ArcadeMenu, AGameOverAboveTheBestStoresIt) {
 
 // The host deactivating the application sends "pause" while the game-over panel is up:
 // the sounds pause (the state engine does that), and nothing else changes: no resume
-// button, the layer stays paused once, the lives and the score stay as the panel shows.
+// button, the layer stays paused once, nothing more is saved.
 TEST(ArcadeMenu, APauseDuringGameOverChangesNothing) {
     ArcadeRig arcade;
     arcade.open();
@@ -81,13 +82,28 @@ TEST(ArcadeMenu, APauseDuringGameOverChangesNothing) {
     arcade.menu().resume();
     EXPECT_TRUE(arcade.layer->paused) << "a game that is over is never resumed";
     EXPECT_FALSE(arcade.hud().visible());
+}
 
-    // Late changes of the game that ended (the rest of a catch, a fruit landing) are not
-    // shown or stored: the panel, the HUD and the save agree.
-    arcade.menu().score(90);
+// The rest of the pass that ended the game still runs: a drain and a later loss in it
+// show on the HUD and the loss sounds; the game over itself is not repeated (one pause,
+// one save).
+TEST(ArcadeMenu, TheRestOfThePassThatEndsTheGameStillShows) {
+    ArcadeRig arcade;
+    arcade.open();
+    arcade.menu().score(70);
+    arcade.menu().lifeCount(0);
+    const int saves = arcade.sent(SAVE);
+    const int sounds = arcade.rig.plays(SoundList::LOST_LIFE);
+
+    arcade.menu().score(40);
     arcade.menu().lifeCount(-1);
-    EXPECT_EQ(arcade.menu().score(), 70);
-    EXPECT_EQ(arcade.menu().lifeCount(), 0);
+    EXPECT_EQ(arcade.menu().score(), 40);
+    EXPECT_EQ(arcade.hud().labelScore->text(), "40");
+    EXPECT_EQ(arcade.menu().lifeCount(), -1);
+    EXPECT_EQ(arcade.hud().lifeCount(), -1);
+    EXPECT_EQ(arcade.rig.plays(SoundList::LOST_LIFE), sounds + 1);
+    EXPECT_EQ(arcade.menu().phase(), PlayMenuArcadeGame::Phase::Over);
+    EXPECT_EQ(arcade.layer->pauses, 1);
     EXPECT_EQ(arcade.sent(SAVE), saves);
 }
 

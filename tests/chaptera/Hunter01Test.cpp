@@ -31,13 +31,13 @@ bool onLine(const Line& l, double x, double y) {
     return x >= std::min(l.beginX, l.endX) && x <= std::max(l.beginX, l.endX) && y >= l.beginY && y <= l.endY;
 }
 
-TEST(Hunter01, WaitsShownAtTheOriginThenIsBornInTheUpdateAfterItsWait) {
+TEST(Hunter01, WaitsUnseenAtTheOriginThenIsBornShownInTheUpdateAfterItsWait) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         chartest::CharRig rig;
         RandomGenerator::seed(seed);
         auto bee = beeIn(rig);
         EXPECT_EQ(bee->liveMode, LiveModes::SLEEPING);
-        EXPECT_TRUE(bee->visible());
+        EXPECT_FALSE(bee->visible()) << "unseen until its first birth";
         EXPECT_EQ(bee->x(), 0);
         EXPECT_EQ(bee->y(), 0);
         EXPECT_FALSE(bee->flyingMC->isPlaying());
@@ -49,6 +49,7 @@ TEST(Hunter01, WaitsShownAtTheOriginThenIsBornInTheUpdateAfterItsWait) {
         EXPECT_EQ(rig.logged(kFlying), 0);
         rig.pass();
         ASSERT_EQ(bee->liveMode, LiveModes::FLYING) << seed;
+        EXPECT_TRUE(bee->visible());
         EXPECT_EQ(rig.logged(kFlying), 1);
         EXPECT_EQ(bee->t, 1) << "one on the first step after the birth";
         EXPECT_GE(bee->speed, 3000);

@@ -156,6 +156,9 @@ TEST(ChapterCSpiders, ACaughtSpiderGivesItsBonusOrItsTenPointsAndTheSecondAddsTh
         // The tip shows the last caught spider at its size and turns home with it.
         EXPECT_DOUBLE_EQ(part.catchFlyImg->scaleX(), 0.75);
         EXPECT_DOUBLE_EQ(part.catchFlyImg->scaleY(), 0.75);
+        const display::Rectangle held = part.catchFlyImg->getBounds(part.dummyHit.get());
+        EXPECT_NEAR(held.x + held.width / 2, 0, 0.5) << "centred on the tip";
+        EXPECT_NEAR(held.y + held.height / 2, 0, 0.5) << "centred on the tip";
         EXPECT_TRUE(part.toHome);
         EXPECT_TRUE(part.caught);
     }

@@ -42,7 +42,7 @@ TEST(GreenFrog, BodyUnderTheHeadAndTheEatingClipPivotAtTheBottomCentre) {
     EXPECT_FALSE(frog->damaged);
 }
 
-TEST(GreenFrog, AStuporEndsOnTheRunAfterTheOneThatSeesItsLength) {
+TEST(GreenFrog, AStuporEndsOnTheRunAfterTheOneThatSeesItsLengthAndAStingsLastsTwoHundred) {
     struct Case {
         int duration;
         int runs;
@@ -56,6 +56,11 @@ TEST(GreenFrog, AStuporEndsOnTheRunAfterTheOneThatSeesItsLength) {
         EXPECT_EQ(rig.layer->updates.length(), 0);
         EXPECT_EQ(rig.logged("::[GreenFrog]- damge counter stoped"), 1);
     }
+    // A sting stuns the story frog for 200.
+    chartest::CharRig rig;
+    auto frog = frogIn(rig);
+    frog->stungByBee();
+    EXPECT_EQ(runsUntilRecovered(rig, *frog), 202);
 }
 
 TEST(GreenFrog, AStuporDuringAnotherRestartsTheCountAndTheStingsCompletionRunsAtEachEnd) {

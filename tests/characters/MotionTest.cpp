@@ -100,6 +100,25 @@ TEST(Steering, TurnsTheShortWayRoundAndStepsItsSpeed) {
     EXPECT_NEAR(std::hypot(flier.x(), flier.y()), 10, 1e-9);
 }
 
+// One pass at speed 10 toward a point straight ahead: reached while half the distance is
+// below the speed, given up beyond the far distance (120), otherwise one step of 10.
+TEST(Steering, APassReachesWithinTwiceTheSpeedAndGivesUpBeyondTheFarDistance) {
+    struct Case {
+        double distance;
+        Steering::Pass pass;
+        double x;  // where the flier stands after the pass
+    } cases[] = {{19, Steering::Pass::Reached, 0}, {20, Steering::Pass::Moved, 10}, {21, Steering::Pass::Moved, 10},
+                 {120, Steering::Pass::Moved, 10}, {121, Steering::Pass::Far, 0}};
+    for (const auto& c : cases) {
+        display::Sprite flier;
+        Steering steering;
+        steering.speed = 10;
+        EXPECT_EQ(steering.pass(flier, c.distance, 0, 120), c.pass) << c.distance;
+        EXPECT_NEAR(flier.x(), c.x, 1e-9) << c.distance;
+        EXPECT_NEAR(flier.y(), 0, 1e-9) << c.distance;
+    }
+}
+
 TEST(Steering, AnAreaTooSmallForTheDistanceStillGivesAPoint) {
     display::Sprite flier;
     flier.setX(5);

@@ -123,7 +123,7 @@ TEST(ScriptPlayer, SpreadsTapsAndDrags) {
         {},
     };
     for (std::uint64_t frame = 0; frame < expected.size(); ++frame) {
-        const auto due = player.commandsAt(frame);
+        const auto due = player.commandsAt(frame, 1136, 768);
         ASSERT_EQ(due.size(), expected[frame].size()) << "frame " << frame;
         for (std::size_t i = 0; i < due.size(); ++i) {
             EXPECT_EQ(due[i].kind, expected[frame][i].kind) << "frame " << frame;
@@ -170,6 +170,30 @@ TEST(CommandLine, EveryFlag) {
     EXPECT_FALSE(d.seed);
     EXPECT_EQ(d.width, 1136);
     EXPECT_EQ(d.height, 768);
+}
+
+// No finger touches outside the screen: a point of a tap, drag, down, move or up off it is
+// an error of its line, when the line comes to be played; the last pixel is on screen.
+TEST(ScriptPlayer, APointOffTheScreenIsAnErrorOfItsLine) {
+    struct Case { std::string line, error; } cases[] = {
+        {"tap 2405 474", "x 2405 is outside the 1136 x 768 screen"},
+        {"drag 10 10 20 768 3", "y 768 is outside the 1136 x 768 screen"},
+        {"down -0.5 5", "x -0.5 is outside the 1136 x 768 screen"},
+        {"move 5 -1", "y -1 is outside the 1136 x 768 screen"},
+        {"up 1136 0", "x 1136 is outside the 1136 x 768 screen"},
+        {"tap 1135.5 767", ""},
+        {"drag 0 0 1135 767 2", ""},
+    };
+    for (const Case& c : cases) {
+        host::ScriptPlayer player(host::ScriptReader::read("1 key back\n2 " + c.line + "\n", "s"));
+        std::string error;
+        try {
+            for (std::uint64_t frame = 0; frame < 8; ++frame) player.commandsAt(frame, 1136, 768);
+        } catch (const host::ScriptReader::Error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error.empty() ? "" : "script:2: " + c.error) << c.line;
+    }
 }
 
 TEST(CommandLine, BadFlagsSayWhatIsWrong) {

@@ -79,6 +79,8 @@ TEST_F(RunnerTest, HelpExplainsEveryFlagAndScriptCommand) {
 
 TEST_F(RunnerTest, BadFlagsAndScriptLinesExitWithTwo) {
     write("bad.txt", "1 tap 10 10\n\n2 jump 1 2\n");
+    write("offscreen.txt", "1 tap 10 10\n2 tap 2405 474\n3 quit\n");
+    write("narrow.txt", "1 drag 10 10 900 100 4\n9 quit\n");
     write("afile", "not a folder");
     fs::create_directories(dir / "afolder");
     struct Case { std::string args, message; } cases[] = {
@@ -86,6 +88,8 @@ TEST_F(RunnerTest, BadFlagsAndScriptLinesExitWithTwo) {
         {"--headless --frames", "--frames needs a value"},
         {"--headless --size 10by10", "--size needs WxH"},
         {"--headless --script bad.txt", "bad.txt:3: unknown command 'jump'"},
+        {"--headless --script offscreen.txt", "offscreen.txt:2: x 2405 is outside the 1136 x 768 screen"},
+        {"--headless --size 800x600 --script narrow.txt", "narrow.txt:1: x 900 is outside the 800 x 600 screen"},
         {"--headless --script missing.txt", "missing.txt: cannot read the script: No such file or directory"},
         {"--headless --script afolder", "afolder: cannot read the script: Is a directory"},
         {"--headless --log afolder/", "--log: cannot write afolder/: "},

@@ -3,6 +3,7 @@
 // that leaves play during the chase, its worth, and that no life lasts for ever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -97,7 +98,9 @@ TEST(DragonFly, CrossesBobbingOnTheClockAndSleepsAtTheOtherLine) {
 
 // A flying prey ahead within range is chased, taken (it sleeps) and carried off; the
 // dragonfly then flees, cannot be caught, ignores touches and sleeps with its picture gone.
+// The chase is set for 80 updates and each flight off for 70 to 84.
 TEST(DragonFly, ChasesAFlyingPreyAheadTakesItAndFleesWithItsPicture) {
+    double shortestFlight = 1e9, longestFlight = 0;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         DragonRig d(seed);
         d.untilWhollyInside();
@@ -106,10 +109,13 @@ TEST(DragonFly, ChasesAFlyingPreyAheadTakesItAndFleesWithItsPicture) {
         ASSERT_EQ(d.dragon->liveMode, LiveModes::ATTACK) << seed;
         EXPECT_EQ(d.rig.logged(kAttack), 1);
         EXPECT_EQ(d.dragon->targetFly(), prey);
+        EXPECT_EQ(d.dragon->flight.duration, 80);
         EXPECT_TRUE(d.dragon->canCatchMe());
         ASSERT_GE(storytest::runUntil([&] { d.rig.pass(); }, [&] { return d.dragon->liveMode != LiveModes::ATTACK; }, 100),
                   0);
         EXPECT_EQ(d.dragon->liveMode, LiveModes::ESCAPING);
+        shortestFlight = std::min(shortestFlight, double(d.dragon->flight.duration));
+        longestFlight = std::max(longestFlight, double(d.dragon->flight.duration));
         EXPECT_EQ(prey->deaths, 1);
         EXPECT_EQ(d.dragon->huntedFlyHolder->numChildren(), 1);
         EXPECT_EQ(d.rig.logged(kEscape), 1);
@@ -121,6 +127,8 @@ TEST(DragonFly, ChasesAFlyingPreyAheadTakesItAndFleesWithItsPicture) {
         EXPECT_EQ(d.dragon->huntedFlyHolder->numChildren(), 0);
         EXPECT_EQ(prey->deaths, 1);
     }
+    EXPECT_GE(shortestFlight, 70);
+    EXPECT_LE(longestFlight, 84);
 }
 
 TEST(DragonFly, LooksOnlyAheadWithinRangeAndChasesTheLastQualifyingPrey) {

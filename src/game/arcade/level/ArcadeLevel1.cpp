@@ -21,6 +21,7 @@
 #include "game/bonus/Bonus.hpp"
 #include "game/com/VisualEffector.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/core/play/StageClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "sys/Config.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
@@ -175,11 +176,10 @@ void ArcadeLevel1::onTouch(const display::TouchEvent& event) {
 
 // ---- the pass ---------------------------------------------------------------------------
 
-long long ArcadeLevel1::clockMs() const { return passes_ * 1000 / std::max(KLG::fps(), 1); }
+long long ArcadeLevel1::clockMs() const { return (long long)StageClock::milliseconds(*this); }
 
 void ArcadeLevel1::loop() {
     ++t;
-    ++passes_;
     if (shoted) {
         switch (moveTongue()) {
             case TongueStep::TurnedAtFarEnd:
@@ -227,6 +227,8 @@ void ArcadeLevel1::seekCheckForHuntContact() {
 void ArcadeLevel1::seekCheckForHunterContact() {
     for (std::size_t i = 0; i < hunters.size(); ++i) {
         const auto bee = hunters[i];
+        // A bee waiting for its birth is not in the scene, wherever it stands.
+        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
         const display::Rectangle tip = dummyHit->getBounds(this);
         if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
         if (spendPotion(Bonus::BONUS_POTION_BEE)) {

@@ -45,7 +45,8 @@ public:
     // The state of the game, read by the HUD's tests and the bench.
     int huntTotal = 0;
     std::shared_ptr<StageStoryManager> storyMan;
-    // The game clock, in ms, at the last catch; the first catch of a game starts a streak.
+    // The host's millisecond clock at the last catch; the first catch of a game starts a
+    // streak.
     long long lastHitTime = -1000000;
     int nonStopCount = 0;
     int removedOneShot = 0;
@@ -58,6 +59,8 @@ private:
     void awardCatch(double x, double y, bool risked) override;
     // Each award reaches the schedule.
     void scoreWon() override;
+    // The host's millisecond clock, which also runs while the game is paused, under the
+    // tutorial or behind a panel.
     long long clockMs() const;
 
     void onEndStage(int index);
@@ -68,7 +71,6 @@ private:
     std::string backgroundName;
     std::shared_ptr<AccountProxy> accountProxy;
     ArcadeCharacterFactory characters_;
-    long long passes_ = 0;
     bool started_ = false;
     display::ListenerId endStageListener_ = 0;
     display::ListenerId removedListener_ = 0;

@@ -50,8 +50,9 @@ PlayMenuArcadeGame::PlayMenuArcadeGame(std::shared_ptr<GameLayer> gameLayer_)
 
 PlayMenuArcadeGame::~PlayMenuArcadeGame() = default;
 
+// Once the game is over the rest of its last pass still shows (a drain, a later loss);
+// the game over itself comes once.
 void PlayMenuArcadeGame::score(int value) {
-    if (phase_ == Phase::Over) return;
     _score = value;
     playControl->score(value);
     if (playControl->score() > playControl->highScore()) playControl->highScore(playControl->score());
@@ -59,7 +60,6 @@ void PlayMenuArcadeGame::score(int value) {
 }
 
 void PlayMenuArcadeGame::lifeCount(int value) {
-    if (phase_ == Phase::Over) return;
     // Also on a gained life.
     KLG::soundMan()->playFx(SoundList::LOST_LIFE);
     _lifeCount = value;

@@ -29,10 +29,10 @@ public:
 
     int score() const override { return _score; }
     // Shows the score (and lifts the best on show past it); past 2147483647 - 20 the game
-    // is over. Once the game is over the score stays as the panel shows it.
+    // is over.
     void score(int value) override;
     int lifeCount() const override { return _lifeCount; }
-    // Shows the lives; at 0 or fewer the game is over. Ignored once it is.
+    // Shows the lives and sounds the change; at 0 or fewer the game is over.
     void lifeCount(int value) override;
     void addPotion(const std::string& id) override;
     bool removePotion(const std::string& id) override;

@@ -10,6 +10,7 @@
 #include "game/bonus/spidercity/SpiderParticle.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/core/play/StageClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "tarnkit/man/assetsmanager/assetsman/TKAssetsManager.hpp"
 #include "tarnkit/utilities/Math2.hpp"
@@ -113,10 +114,7 @@ void BonusCitySpiderEmitter::removeSpider(const std::shared_ptr<SpiderParticle>&
     spider->removeFromParent(true);
 }
 
-double BonusCitySpiderEmitter::clockMs() const {
-    display::Stage* onStage = stage();
-    return onStage ? std::floor(onStage->juggler().elapsedTime() * 1000 + 1e-6) : 0;
-}
+double BonusCitySpiderEmitter::clockMs() const { return StageClock::milliseconds(*this); }
 
 void BonusCitySpiderEmitter::dispose() {
     console("dispose", *this);

@@ -252,12 +252,7 @@ void CGameScreenLevelLayer::initHunters(const CharacterFactory& characters) {
         console("no bee is built yet: the part has no bees", *this);
         return;
     }
-    addMembers(hunters, roster_.bees, [&] {
-        auto bee = characters.bee(*this, flyAtlas, roster_.beeGap);
-        // Unseen until its first birth: it waits at the layer's origin, which a screen may show.
-        if (bee) bee->setVisible(false);
-        return bee;
-    });
+    addMembers(hunters, roster_.bees, [&] { return characters.bee(*this, flyAtlas, roster_.beeGap); });
 }
 
 void CGameScreenLevelLayer::initCalculates() {
@@ -418,11 +413,9 @@ void CGameScreenLevelLayer::seekCheckForBonusContact() {
 void CGameScreenLevelLayer::catchSpider(const std::shared_ptr<SpiderParticle>& spider) {
     ++comboCount;
     const double x = spider->x(), y = spider->y();
-    auto picture = std::make_shared<display::Image>(spider->getCapturedTexture());
+    // Centred on its own size: the scale then keeps it centred on the tip.
+    auto picture = centredImage(spider->getCapturedTexture());
     picture->setScale(spider->scaleX());
-    // The pivot is taken from the scaled size.
-    picture->setPivotX(std::floor(picture->width() / 2));
-    picture->setPivotY(std::floor(picture->height() / 2));
     carryInTip(std::move(picture));
     if (!superTangueEnabled) turnHome();
     caught = true;

@@ -14,6 +14,7 @@ Hunter01::Hunter01(GameLayer& game, std::shared_ptr<display::TextureAtlas> flyAt
     flyingMC = addClip(flyAtlas.get(), "hunterAflying", 20);
     stingingMC = addClip(flyAtlas.get(), "hunterAstinging", 24);
     stingingMC->setVisible(false);
+    setVisible(false);  // until its first birth
     setBirthGap(birthGab, GapDraw::Inclusive);
     bornTime = drawBornTime();
 }
@@ -25,7 +26,7 @@ void Hunter01::target(const FlyingTarget& value) {
 }
 
 void Hunter01::born() {
-    setVisible(true);  // a part may have it wait unseen for its first birth
+    setVisible(true);
     placeOnBornLine();
     target(getDirectTarget());
     speed = directFlyingSpeed.getASpeed();

@@ -13,8 +13,8 @@
 // The bee. It waits off screen, is born on one spawn line and crosses to another with a
 // linear ease that starts slowly; a tongue that meets it gets the frog stung: the bee
 // jumps beside the tongue tip, plays its sting once and flies on toward the same point,
-// silently. Asleep it waits shown where its last crossing ended, and until its first
-// birth at the layer's origin (a story part keeps it unseen there; its birth shows it).
+// silently. Until its first birth it waits unseen at the layer's origin, which a screen
+// may show; asleep after a crossing it waits shown where the crossing ended.
 class Hunter01 : public HunterCharecter {
 public:
     Hunter01(GameLayer& game, std::shared_ptr<display::TextureAtlas> flyAtlas, RandomIntGap birthGab);

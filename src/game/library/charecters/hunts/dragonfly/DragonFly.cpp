@@ -6,6 +6,7 @@
 #include "game/SoundList.hpp"
 #include "game/core/display/screenlayer/CGameScreenLevelLayer.hpp"
 #include "game/core/modes/LiveModes.hpp"
+#include "game/core/play/StageClock.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "tarnkit/math/Geo.hpp"
@@ -37,11 +38,7 @@ void DragonFly::target(const FlyingTarget& value) {
 
 std::shared_ptr<HuntChar> DragonFly::targetFly() const { return targetFly_.lock(); }
 
-// The host's millisecond clock: the stage's clock counts the game's time since start.
-double DragonFly::clockMs() const {
-    display::Stage* onStage = gameLayer->stage();
-    return onStage ? std::floor(onStage->juggler().elapsedTime() * 1000 + 1e-6) : 0;
-}
+double DragonFly::clockMs() const { return StageClock::milliseconds(*gameLayer); }
 
 void DragonFly::born() {
     placeOnBornLine();

@@ -53,6 +53,7 @@ private:
     void dedectHuntFly();
     void chase();
     bool quarryFlying(const std::shared_ptr<HuntChar>& quarry) const;
+    // The host's millisecond clock (StageClock).
     double clockMs() const;
 
     CGameScreenLevelLayer* gameLayer;
