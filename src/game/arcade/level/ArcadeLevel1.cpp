@@ -224,24 +224,10 @@ void ArcadeLevel1::seekCheckForHuntContact() {
     }
 }
 
-void ArcadeLevel1::seekCheckForHunterContact() {
-    for (std::size_t i = 0; i < hunters.size(); ++i) {
-        const auto bee = hunters[i];
-        // A bee waiting for its birth is not in the scene, wherever it stands.
-        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
-        const display::Rectangle tip = dummyHit->getBounds(this);
-        if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
-        if (spendPotion(Bonus::BONUS_POTION_BEE)) {
-            beeProtected = true;
-            disableSuperSpeed();
-            superTangueEnabled = false;
-            return;
-        }
-        stingFrog(*bee, tip);
-        disableSuperSpeed();
-        superTangueEnabled = false;
-    }
-}
+void ArcadeLevel1::seekCheckForHunterContact() { seekBees(hunters); }
+
+// A bee warded off by a potion also ends the super modes.
+void ArcadeLevel1::beeWardedOff() { endSuperModes(); }
 
 // ---- catching and scoring ---------------------------------------------------------------
 
@@ -263,8 +249,7 @@ void ArcadeLevel1::scoreWon() {
 void ArcadeLevel1::removeOneLife(const display::Point& position) {
     if (removedOneShot > 1) return;
     ++removedOneShot;
-    disableSuperSpeed();
-    superTangueEnabled = false;
+    endSuperModes();
     if (const auto menu = playMenu.lock()) menu->lifeCount(menu->lifeCount() - 1);
     if (sceneEffector) sceneEffector->removeLife(position.x, position.y);
 }

@@ -55,6 +55,7 @@ public:
 private:
     void seekCheckForHuntContact();
     void seekCheckForHunterContact();
+    void beeWardedOff() override;
     // The non-stop bonus: a third catch within 950 ms of each other and after.
     void awardCatch(double x, double y, bool risked) override;
     // Each award reaches the schedule.

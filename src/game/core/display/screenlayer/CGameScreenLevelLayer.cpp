@@ -357,23 +357,7 @@ void CGameScreenLevelLayer::loop() {
 
 // ---- contacts -------------------------------------------------------------------------
 
-void CGameScreenLevelLayer::seekCheckForHunterContact() {
-    for (std::size_t i = 0; i < hunters.size(); ++i) {
-        const auto bee = hunters[i];
-        // A bee waiting for its birth is not in the scene, wherever it stands.
-        if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
-        const display::Rectangle tip = dummyHit->getBounds(this);
-        if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
-        if (spendPotion(Bonus::BONUS_POTION_BEE)) {
-            beeProtected = true;
-            return;
-        }
-        stingFrog(*bee, tip);
-        disableTargetForce();
-        disableSuperSpeed();
-        superTangueEnabled = false;
-    }
-}
+void CGameScreenLevelLayer::seekCheckForHunterContact() { seekBees(hunters); }
 
 void CGameScreenLevelLayer::seekCheckForHuntContact() {
     for (std::size_t i = 0; i < hunts.size(); ++i) {

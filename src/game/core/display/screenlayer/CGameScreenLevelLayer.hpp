@@ -56,7 +56,7 @@ public:
     void seekCheckForBonusContact();
     // The aim preview: shown where a pull would shoot, until a sting.
     void enableTargetForce() override;
-    void disableTargetForce();
+    void disableTargetForce() override;
     void dispose() override;
 
     // A flying bee is near the current catch box: its bounds meet the box 350 wide and

@@ -253,11 +253,23 @@ void TonguePlayLayer::disableSuperSpeed() {
     if (const FrogBase* frog = tongueFrog()) attackSpeed = frog->attactSpeed;
 }
 
+void TonguePlayLayer::endSuperModes() {
+    disableSuperSpeed();
+    superTangueEnabled = false;
+}
+
 void TonguePlayLayer::enableSuperTangue() {
     superTangueEnabled = true;
     if (playCoreAtlas) {
         showTonguePictures(playCoreAtlas->getTexture("frogTangueSuper"), playCoreAtlas->getTexture("tangueHitterSuper"));
     }
+}
+
+bool TonguePlayLayer::wardOffBee() {
+    if (!spendPotion(Bonus::BONUS_POTION_BEE)) return false;
+    beeProtected = true;
+    beeWardedOff();
+    return true;
 }
 
 void TonguePlayLayer::stingFrog(HunterCharecter& bee, const display::Rectangle& tip) {

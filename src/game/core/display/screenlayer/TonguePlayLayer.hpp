@@ -27,15 +27,16 @@ class VisualEffector;
 // What the story parts and the arcade have alike: the scene's three layers, the frog's
 // tongue and its tip at the head, the eased shot out to its target and home again, the
 // end of a shot (the frog eats or stands), the caught picture carried in the tip, the
-// super modes and their tongue pictures, the bonus table, a catch's scoring (its points,
-// the combo, the risk) with the score clamped to int, building the characters into the
-// holder, listening to touches and frames, and pausing and resuming the holder's members;
-// and what the characters ask of the layer they play on (stun the frog, take points at a
-// place, spend a potion, is the frog stunned). How a shot is aimed, what the tip meets
-// and each mode's own rules (the story's countdown and spiders; the arcade's lives and
-// non-stop bonus) stay each layer's own; the numbers in which the two loops differ come
-// as a LoopNumbers record. Positions are game units in this layer's space, times passes
-// of the layer's loop.
+// super modes and their tongue pictures, the bonus table, the bee test (a potion wards a
+// bee off, or it stings), a catch's scoring (its points, the combo, the risk) with the
+// score clamped to int, building the characters into the holder, listening to touches
+// and frames, and pausing and resuming the holder's members; and what the characters ask
+// of the layer they play on (stun the frog, take points at a place, spend a potion, is
+// the frog stunned). How a shot is aimed, how the tip meets the prey and each mode's own
+// rules (the story's countdown and spiders; the arcade's lives and non-stop bonus) stay
+// each layer's own; the numbers in which the two loops differ come as a LoopNumbers
+// record. Positions are game units in this layer's space, times passes of the layer's
+// loop.
 class TonguePlayLayer : public GameLayer {
 public:
     // The numbers in which the two modes' loops differ.
@@ -77,6 +78,8 @@ public:
     // the plain pictures and the frog's own ease.
     void enableSuperSpeed();
     void disableSuperSpeed();
+    // The super speed and the super tongue both end (a sting, a life lost, a bee potion).
+    void endSuperModes();
     // The super tongue (catching everywhere) and its pictures, until a sting.
     virtual void enableSuperTangue();
     // A flying bee is near the current catch box: its bounds meet the risk box.
@@ -140,6 +143,7 @@ protected:
     void applyBonus(const std::string& id);
     virtual void addPotion(const std::string& id) { (void)id; }
     virtual void enableTargetForce() {}
+    virtual void disableTargetForce() {}
     virtual void addOneLife() {}
     // A bonus taken at a place: applied, announced there, logged.
     void takeBonus(const std::string& id, double x, double y);
@@ -228,6 +232,29 @@ protected:
     // A catch's bonus, if it carries one: applied, announced at the prey, the carrier
     // gone. Answers whether there was one.
     bool checkBonus(const HuntChar& prey);
+    // The bee test over a list of bees, the count read anew at each step. A bee that is
+    // flying or stinging and meets the tip, while the frog is not stunned and no bee potion
+    // was spent in this shot, is warded off by a bee potion when the HUD has one (the test
+    // ends there) or stings, which ends the aim preview and the super modes.
+    template <class Bee>
+    void seekBees(const std::vector<std::shared_ptr<Bee>>& bees) {
+        for (std::size_t i = 0; i < bees.size(); ++i) {
+            const auto bee = bees[i];
+            // A bee waiting for its birth is not in the scene, wherever it stands.
+            if (bee->liveMode != LiveModes::FLYING && bee->liveMode != LiveModes::ATTACK) continue;
+            const display::Rectangle tip = dummyHit->getBounds(this);
+            if (!bee->getBounds(this).intersects(tip) || frogStunned() || beeProtected) continue;
+            if (wardOffBee()) return;
+            stingFrog(*bee, tip);
+            disableTargetForce();
+            endSuperModes();
+        }
+    }
+    // Spends a bee potion, if the HUD has one: the bees are passed over until the tongue is
+    // home, and the mode's own beeWardedOff follows. Answers whether one was spent.
+    bool wardOffBee();
+    // What a mode adds when a bee potion wards off a bee.
+    virtual void beeWardedOff() {}
     // A bee met the tip: it stings beside the tip, the shock shows above the head and
     // the frog is stunned by its sting until the shock goes.
     void stingFrog(HunterCharecter& bee, const display::Rectangle& tip);
