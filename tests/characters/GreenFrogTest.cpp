@@ -42,7 +42,7 @@ TEST(GreenFrog, BodyUnderTheHeadAndTheEatingClipPivotAtTheBottomCentre) {
     EXPECT_FALSE(frog->damaged);
 }
 
-TEST(GreenFrog, AStuporEndsOnTheRunAfterTheOneThatSeesItsLengthAndAStingsLastsTwoHundred) {
+TEST(GreenFrog, AStuporEndsOnTheRunAfterTheOneThatSeesItsLengthAndAStingLastsTwoHundred) {
     struct Case {
         int duration;
         int runs;
