@@ -12,6 +12,7 @@
 #include "core/display/BuiltinTexture.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Platform.hpp"
+#include "runtime/eng/StateEngine.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "runtime/eng/states/GameStates.hpp"
 #include "runtime/man/api/ApiManager.hpp"
@@ -99,11 +100,17 @@ void Main::onActivate() {
     if (KLG::soundMan() && root && !root->currentGameScreen) KLG::soundMan()->resumeAllSounds();
 }
 
-// BACK never leaves the game from a play screen, whatever the play menu shows (a tutorial,
-// the arcade's game over): the play menu still hears it and decides whether to pause.
+// BACK leaves the game only from the main menu, shown and idle. Elsewhere the game keeps
+// it: a play screen's menu still hears it and decides whether to pause, whatever it shows
+// (a tutorial, the arcade's game over), and the map and the popups hear it too. During the
+// start-up and a change of screen nobody hears it: the screen going has sent where to go,
+// and the one coming is not shown yet.
 void Main::onKeyDown(host::KeyboardEvent& event) {
-    ApplicationRoot* root = ApplicationRoot::instance();
-    if (event.keyCode() == host::backKeyCode && root && root->currentGameScreen) event.preventDefault();
+    if (event.keyCode() != host::backKeyCode) return;
+    const StateEngine* engine = startup_ ? startup_->engine().get() : nullptr;
+    if (engine && engine->backLeavesGame()) return;
+    event.preventDefault();
+    if (!engine || engine->changingScreen()) event.stopImmediatePropagation();
 }
 
 void Main::onReadyApplication() {

@@ -74,7 +74,8 @@ void ApplicationStartup::onRoodCreated() {
 void ApplicationStartup::initEngines() {
     KLG::assetMan()->removeLoadErrorListener(loadErrorListener_);
     loadErrorListener_ = 0;
-    KLG::regFiniteStateMachine(std::make_shared<StateEngine>(std::move(screens_)));
+    engine_ = std::make_shared<StateEngine>(std::move(screens_));
+    KLG::regFiniteStateMachine(engine_);
     ApiManager::create(std::make_shared<AdNetworkExtension>(_main.platform().ads));
     if (onReady) onReady();
 }

@@ -6,6 +6,7 @@
 
 class AccountProxy;
 class ApplicationRoot;
+class StateEngine;
 struct AssetLoadErrorVO;
 
 // The game's start-up, in this order: the debugger and the two managers; the proxies
@@ -28,6 +29,8 @@ public:
     void initEngines() override;
 
     const std::shared_ptr<ApplicationRoot>& root() const { return root_; }
+    // The state engine, once the interface atlas has loaded; null before.
+    const std::shared_ptr<StateEngine>& engine() const { return engine_; }
 
     inline static const std::string UITOOLS_GROUP = "uitools";
     inline static const std::string TAP_SOUND = "sounds/interface/tab01.mp3";
@@ -37,6 +40,7 @@ private:
 
     StateEngineClasses screens_;
     std::shared_ptr<ApplicationRoot> root_;
+    std::shared_ptr<StateEngine> engine_;
     std::shared_ptr<AccountProxy> account_;
     int loadErrorListener_ = 0;
 };

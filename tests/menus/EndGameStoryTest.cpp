@@ -14,7 +14,7 @@ using menustest::MenuRig;
 struct EndScreen {
     explicit EndScreen(MenuRig& rig) : screen(std::make_shared<EndGameStoryScreen>()) {
         screen->addEventListener("onloaded", [this](display::Event&) { ++onloaded; });
-        rig.stage->addChild(screen);
+        rig.show(EndGameStoryScreen::NAME, screen);
         EXPECT_TRUE(rig.framesUntil("hdldrd"));
     }
     std::shared_ptr<EndGameStoryScreen> screen;
@@ -51,11 +51,13 @@ TEST(EndGameStory, OnlyTheFirstTapReturnsToTheMenu) {
     EXPECT_FALSE(end.screen->hasEventListener("triggered"));
 }
 
-TEST(EndGameStory, BackIsLeftToTheHost) {
+// Only the main menu lets BACK leave the game: at the story's end it does nothing.
+TEST(EndGameStory, BackDoesNotLeaveTheGame) {
     MenuRig rig;
     EndScreen end(rig);
     rig.host.keyDown(16777238);
-    EXPECT_TRUE(rig.host.quitRequested());
+    EXPECT_FALSE(rig.host.quitRequested());
+    EXPECT_EQ(rig.states->count("pnmnmn"), 0);
 }
 
 // Leaving drops the group, so the next story end loads its picture again.

@@ -25,7 +25,7 @@ using menustest::MenuRig;
 struct BuiltMenu {
     explicit BuiltMenu(MenuRig& rig) : rig(rig), menu(std::make_shared<MainMenuScreen>()) {
         menu->addEventListener("onloaded", [this](display::Event&) { ++onloaded; });
-        rig.stage->addChild(menu);
+        rig.show(MainMenuScreen::NAME, menu);
         EXPECT_TRUE(rig.framesUntil("hdldrd"));
     }
     display::DisplayObject& child(const std::string& name) {

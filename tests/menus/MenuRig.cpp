@@ -8,6 +8,8 @@
 #include "BuildSettings.hpp"
 #include "KLG.hpp"
 #include "Main.hpp"
+#include "application/ApplicationRoot.hpp"
+#include "game/screen/mainmenu/MainMenuScreen.hpp"
 #include "game/SoundList.hpp"
 #include "platform/ads/AdNetwork.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -31,7 +33,18 @@ void RecordingStates::setState(const std::string& state, const std::any& value) 
 
 int RecordingStates::count(const std::string& state) const { return int(std::count(states.begin(), states.end(), state)); }
 
-MenuRig::MenuRig(int screenWidth, int screenHeight) : MenuRig(StateEngineClasses{}, true, screenWidth, screenHeight) {}
+namespace {
+
+// The recording rig's game knows which screen is its main menu, and builds no screen itself.
+StateEngineClasses recordingClasses() {
+    StateEngineClasses classes;
+    classes.mainMenu.NAME = MainMenuScreen::NAME;
+    return classes;
+}
+
+}  // namespace
+
+MenuRig::MenuRig(int screenWidth, int screenHeight) : MenuRig(recordingClasses(), true, screenWidth, screenHeight) {}
 
 MenuRig::MenuRig(StateEngineClasses screens, int screenWidth, int screenHeight)
     : MenuRig(std::move(screens), false, screenWidth, screenHeight) {}
@@ -64,6 +77,10 @@ MenuRig::~MenuRig() {
     main->removeFromParent(true);
     main.reset();
     Trace::setSink({});
+}
+
+void MenuRig::show(const std::string& name, std::shared_ptr<display::DisplayObject> screen) {
+    ApplicationRoot::instance()->openScreen(name, std::move(screen), false);
 }
 
 TKAssetsManager& MenuRig::assets() const { return *KLG::assetMan(); }

@@ -75,6 +75,10 @@ public:
     // Frames until the state is sent once more (false when it is not).
     bool framesUntil(const std::string& state, int limit = 200);
 
+    // Shows a screen as the game's screen root shows it, under its registry name (the
+    // root is on the stage); the main menu shown so is the one BACK may leave the game from.
+    void show(const std::string& name, std::shared_ptr<display::DisplayObject> screen);
+
     // A tap at the centre of the object as it shows on screen.
     void tap(const display::DisplayObject& object);
     void tapAt(double x, double y);

@@ -14,7 +14,7 @@ using menustest::MenuRig;
 
 struct Menu {
     explicit Menu(MenuRig& rig) : rig(rig), screen(std::make_shared<MainMenuScreen>()) {
-        rig.stage->addChild(screen);
+        rig.show(MainMenuScreen::NAME, screen);
         EXPECT_TRUE(rig.framesUntil("hdldrd"));
         rig.frame();
     }

@@ -45,7 +45,8 @@ void KLApplicationRoot::navigateScreen(const std::string& screenName, bool resta
     _currentScreenName = screenName;
 
     if (screen == _currentScreen) {
-        // Already shown: nothing to swap.
+        // Already shown: nothing to swap; it is the screen asked for, up.
+        ++screensShown_;
     } else if (isGameScreen(*screen)) {
         dropPendingScreen();
         replaceCurrent(std::move(screen));
@@ -76,6 +77,7 @@ void KLApplicationRoot::openScreen(const std::string& screenName, ScreenEntry sc
     _currentScreenName = screenName;
     shownScreenName_ = screenName;
     addChild(std::move(made));
+    ++screensShown_;
 }
 
 void KLApplicationRoot::onAdded(display::Event& event) {
@@ -95,6 +97,7 @@ void KLApplicationRoot::swapInPendingScreen() {
     if (_currentScreen && _currentScreen != ready) _currentScreen->removeFromParent(true);
     _currentScreen = std::move(ready);
     shownScreenName_ = _currentScreenName;
+    ++screensShown_;
 }
 
 void KLApplicationRoot::cancelPendingScreen() {
@@ -103,6 +106,7 @@ void KLApplicationRoot::cancelPendingScreen() {
     dropPendingScreen();
     _currentScreenName = shownScreenName_;
     if (_currentScreen && !hasScreen(_currentScreenName)) addScreen(_currentScreenName, _currentScreen);
+    ++screensShown_;
     if (auto* kept = dynamic_cast<BaseApplicationScreen*>(_currentScreen.get())) kept->keptOnScreen();
 }
 
@@ -110,6 +114,7 @@ void KLApplicationRoot::replaceCurrent(std::shared_ptr<display::DisplayObject> s
     if (_currentScreen) _currentScreen->removeFromParent(true);
     _currentScreen = screen;
     addChild(std::move(screen));
+    ++screensShown_;
 }
 
 void KLApplicationRoot::dropPendingScreen() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     const std::string& currentScreenName() const { return _currentScreenName; }
     // The menu screen added and awaiting its "onloaded"; null when none.
     const std::shared_ptr<display::DisplayObject>& pendingScreen() const { return newScreen; }
+    // How often a screen has come up as the one shown; a screen kept when the one asked
+    // for in its place could not load counts as shown again.
+    std::uint64_t screensShown() const { return screensShown_; }
 
     void dispose() override;
 
@@ -72,6 +76,7 @@ private:
     std::string shownScreenName_;  // the registry name of _currentScreen
     std::shared_ptr<display::DisplayObject> newScreen;
     display::ListenerId newScreenListener_ = 0;
+    std::uint64_t screensShown_ = 0;
     std::map<std::string, ScreenEntry, std::less<>> screens;
 };
 

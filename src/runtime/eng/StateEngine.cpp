@@ -18,6 +18,8 @@
 #include "game/core/data/GameSoundsGroup.hpp"
 #include "game/core/display/screens/IClassicGameScreen.hpp"
 #include "game/playmenu/PlayMenuState.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/Platform.hpp"
 #include "runtime/eng/PartCompletion.hpp"
 #include "runtime/eng/states/ApplicationStates.hpp"
 #include "runtime/eng/states/GameStates.hpp"
@@ -82,7 +84,7 @@ const std::unordered_map<std::string, StateEngine::Handler>& StateEngine::handle
         {PlayMenuState::NEXT_GAME, carrying<Part>([](E& e, const Part& after) { e.nextGame(after); })},
         {GameStates::PLAY_ARCADE, plain([](E& e) { e.openAnArcade(); })},
         {PlayMenuState::RESTART_ARCADE_GAME, plain([](E& e) { e.openAnArcade(true); })},
-        {GameStates::CONTROL_PAUSE, plain([](E& e) { e.gamePause(); })},
+        {GameStates::CONTROL_PAUSE, plain([](E& e) { e.deactivated(); })},
         {PlayMenuState::RESUME, plain([](E& e) { e.resume(); })},
         {PlayMenuState::PART_COMPLETED, plain([](E& e) { e.gameCompleted(); })},
         {PlayMenuState::PART_FAILED, plain([](E& e) { e.gameFailed(); })},
@@ -107,12 +109,24 @@ void StateEngine::setState(const std::string& state, const std::any& params) {
     if (!handler->second(*this, params)) console("\"" + state + "\" is ignored: it came without its parameter", *this);
 }
 
+bool StateEngine::changingScreen() const {
+    const ApplicationRoot* r = ApplicationRoot::instance();
+    return changeFrom_ && r && r->screensShown() == *changeFrom_;
+}
+
+bool StateEngine::backLeavesGame() const {
+    const ApplicationRoot* r = ApplicationRoot::instance();
+    return r && !changingScreen() && !r->currentGameScreen && !r->pendingScreen() && r->currentScreen() &&
+           r->currentScreenName() == classes_.mainMenu.NAME;
+}
+
 // ---- menu screens -------------------------------------------------------------------
 
 void StateEngine::changeScreen(const StateEngineClasses::ScreenClass& screenClass) {
     KLG::soundMan()->stopAllSounds();
     if (!screenClass.make) {
         console("no screen class for " + screenClass.NAME, *this);
+        keepScreen();
         return;
     }
     if (!root().hasScreen(screenClass.NAME)) root().addScreen(screenClass.NAME, screenClass.make());
@@ -233,15 +247,15 @@ void StateEngine::nextGame(const OpenGameParamVO& after) {
 // ---- arcade -------------------------------------------------------------------------
 
 void StateEngine::openAnArcade(bool restart) {
+    if (!restart && !classes_.arcadeGroups) {
+        console("no arcade groups", *this);
+        return;
+    }
     curLevelIndex = -1;
     const int ticket = newTicket();
     if (restart) {
         KLG::soundMan()->stopAllSounds();
         onLoadArcadeAssets(true);
-        return;
-    }
-    if (!classes_.arcadeGroups) {
-        console("no arcade groups", *this);
         return;
     }
     leavePlay();
@@ -269,6 +283,11 @@ void StateEngine::onLoadArcadeAssets(bool restart) {
 }
 
 // ---- play control -------------------------------------------------------------------
+
+void StateEngine::deactivated() {
+    deactivatedInChange_ = true;
+    gamePause();
+}
 
 void StateEngine::gamePause() {
     KLG::soundMan()->pauseAllSounds();
@@ -346,6 +365,11 @@ void StateEngine::showGameScreen(const std::string& name, std::shared_ptr<displa
     r.addScreen(name, screen);
     r.navigateScreen(name, restart);
     accountProxy->screenChanged();
+    // Play that comes up while the game is away, or after it went away during the load,
+    // waits for the player as play paused by the deactivation does.
+    const bool away = Main::instance() && !Main::instance()->platform().host.active();
+    if (away || deactivatedInChange_) gamePause();
+    deactivatedInChange_ = false;
 }
 
 void StateEngine::leavePlay() {
@@ -361,8 +385,12 @@ void StateEngine::leavePlay() {
 
 int StateEngine::newTicket() {
     loadingGroup_.clear();
+    changeFrom_ = root().screensShown();
+    deactivatedInChange_ = false;
     return ++loadTicket_;
 }
+
+void StateEngine::keepScreen() { changeFrom_.reset(); }
 
 bool StateEngine::stale(int ticket, const std::string& groupName) {
     if (ticket == loadTicket_) return false;
@@ -397,6 +425,7 @@ void StateEngine::onGroupFailed(const AssetLoadErrorVO& failure) {
     // Already on the main menu: opening it again would only unregister the one shown. It
     // stays, and takes up again what the load had stopped in it.
     if (root().currentScreenName() == classes_.mainMenu.NAME) {
+        keepScreen();
         if (auto* menu = dynamic_cast<BaseApplicationScreen*>(root().currentScreen().get())) menu->keptOnScreen();
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -36,6 +38,12 @@ public:
 
     void setState(const std::string& state, const std::any& params = {}) override;
     std::string_view className() const override { return "StateEngine"; }
+
+    // A screen has sent a navigating state and the next screen is not shown yet.
+    bool changingScreen() const;
+    // BACK may leave the game: the main menu is shown and idle (nothing played, no change
+    // of screen under way). Anywhere else the game takes BACK.
+    bool backLeavesGame() const;
 
     // The story chapter whose groups were loaded last; -1 while none is.
     int curLevelIndex = -1;
@@ -72,6 +80,9 @@ private:
     void openAnArcade(bool restart = false);
     void onLoadArcadeAssets(bool restart);
 
+    // The game lost focus: play pauses, and a play screen whose load is under way comes
+    // up paused.
+    void deactivated();
     void gamePause();
     void resume();
     void gameCompleted();
@@ -86,8 +97,11 @@ private:
     // Play is being left: the play layer stops before its textures are released, and the
     // play screen, still under the loading panel until the next screen is ready, is hidden.
     void leavePlay();
-    // A new navigation: a chapter or arcade load still in flight will build nothing.
+    // A new navigation: a chapter or arcade load still in flight will build nothing, and
+    // the change of screen is under way until the root shows a screen.
     int newTicket();
+    // The change of screen is given up: the screen shown stays and takes BACK again.
+    void keepScreen();
     bool stale(int ticket, const std::string& groupName);
     void onGroupFailed(const AssetLoadErrorVO& failure);
 
@@ -97,6 +111,10 @@ private:
 
     StateEngineClasses classes_;
     int loadTicket_ = 0;
+    // root().screensShown() when the change of screen under way began; none when none is.
+    std::optional<std::uint64_t> changeFrom_;
+    // The game lost focus since the navigation under way began.
+    bool deactivatedInChange_ = false;
     // The chapter or arcade group being loaded; empty when none is.
     std::string loadingGroup_;
     int loadErrorListener_ = 0;
